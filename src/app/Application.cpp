@@ -1,0 +1,3 @@
+#include "app/Application.h"
+
+int RunApplication(int, char**) { return 0; }
