@@ -1,0 +1,20 @@
+#pragma once
+
+#include "tables/DataTable.h"
+#include "tables/codec/TableRecords.h"
+
+// The fourteen table classes, one per record class.
+using AddUserTable = DataTable<AddUserInfo>;
+using ChipTable = DataTable<ChipInfo>;
+using CommonTable = DataTable<CommonInfo>;
+using EnemyTable = DataTable<EnemyInfo>;
+using ItemTable = DataTable<ItemInfo>;
+using LevelTable = DataTable<LevelInfo>;
+using LocalizingTable = DataTable<LocalizingInfo>;
+using PlayerTable = DataTable<PlayerInfo>;
+using PlayerInfoTable = DataTable<PlayerInfoInfo>;
+using PokerCardTable = DataTable<PokerCardInfo>;
+using PokerMakerTable = DataTable<PokerMakerInfo>;
+using StoreItemTable = DataTable<StoreItemInfo>;
+using TempPlayerTable = DataTable<TempPlayerInfo>;
+using TempRoomTable = DataTable<TempRoomInfo>;

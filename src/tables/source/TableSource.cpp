@@ -1,0 +1,287 @@
+#include "tables/source/TableSource.h"
+
+#include "tables/codec/TableCatalog.h"
+#include "tables/codec/TableCodec.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::size_t kMinSecretLength = 8;
+constexpr std::size_t kMaxSecretLength = 128;
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string Expected(std::string_view what, const Json& value) {
+  return "expected " + std::string(what) + ", found " + value.type_name();
+}
+
+// Each reader returns an error text, or nothing when the value was stored.
+std::optional<std::string> ReadPrimitive(const Json& value, std::int32_t& out) {
+  if (!value.is_number_integer()) {
+    return Expected("an integer", value);
+  }
+  constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+  const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= std::uint64_t{kMax}
+                                               : value.get<std::int64_t>() >= kMin &&
+                                                     value.get<std::int64_t>() <= kMax;
+  if (!fits) {
+    return "integer " + value.dump() + " does not fit in 32 bits";
+  }
+  out = static_cast<std::int32_t>(value.get<std::int64_t>());
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadPrimitive(const Json& value, float& out) {
+  if (!value.is_number()) {
+    return Expected("a number", value);
+  }
+  const double number = value.get<double>();
+  if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
+    return "number " + value.dump() + " is outside the range of a float";
+  }
+  out = static_cast<float>(number);
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadPrimitive(const Json& value, std::string& out) {
+  if (!value.is_string()) {
+    return Expected("a text", value);
+  }
+  out = value.get<std::string>();
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadGeneratedSecret(const Json& value, std::string& out,
+                                               const SecretGenerator& secrets) {
+  const std::string form = "{\"generate\": <length " + std::to_string(kMinSecretLength) + " to " +
+                           std::to_string(kMaxSecretLength) + ">}";
+  if (!value.is_object() || value.size() != 1 || !value.contains("generate")) {
+    return "a masked field holds no readable text in the source; write it as " + form;
+  }
+  const Json& length = value["generate"];
+  if (!length.is_number_unsigned() || length.get<std::uint64_t>() < kMinSecretLength ||
+      length.get<std::uint64_t>() > kMaxSecretLength) {
+    return "the generated length must be written as " + form;
+  }
+  auto secret = secrets(length.get<std::size_t>());
+  if (!secret) {
+    return std::string("no random source available to generate the secret");
+  }
+  out = std::move(*secret);
+  return std::nullopt;
+}
+
+template <class Record>
+std::optional<std::string> ReadField(const Json& value, const FieldDescriptor<Record>& field,
+                                     Record& record, const SecretGenerator& secrets) {
+  if (field.visibility == FieldVisibility::Masked) {
+    auto* text = std::get_if<std::string Record::*>(&field.member);
+    if (text == nullptr) {
+      return std::string("only text fields can be masked");
+    }
+    return ReadGeneratedSecret(value, record.**text, secrets);
+  }
+  return std::visit([&](auto member) { return ReadPrimitive(value, record.*member); }, field.member);
+}
+
+template <class Record>
+bool IsFieldName(std::string_view name) {
+  for (const auto& field : Record::Fields()) {
+    if (field.name == name) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Reads one record object; returns an error text that starts with where it happened.
+template <class Record>
+std::optional<std::string> ReadRecord(const Json& item, const std::string& where,
+                                      typename Record::Key& key, Record& record,
+                                      const SecretGenerator& secrets) {
+  if (!item.is_object()) {
+    return where + ": " + Expected("an object with \"key\" and \"fields\"", item);
+  }
+  for (const auto& [name, value] : item.items()) {
+    if (name != "key" && name != "fields") {
+      return where + ": unknown entry " + Quoted(name) + " (a record has \"key\" and \"fields\")";
+    }
+  }
+  if (!item.contains("key")) {
+    return where + ": missing \"key\"";
+  }
+  if (auto error = ReadPrimitive(item["key"], key)) {
+    return where + ": key: " + *error;
+  }
+  const std::string keyed = where + " (key " + KeyText(key) + ")";
+  if (!item.contains("fields") || !item["fields"].is_object()) {
+    return keyed + ": missing \"fields\" object";
+  }
+  const Json& fields = item["fields"];
+  for (const auto& [name, value] : fields.items()) {
+    if (!IsFieldName<Record>(name)) {
+      return keyed + ": unknown field " + Quoted(name) + " for table " +
+             std::string(Record::kTableName);
+    }
+  }
+  for (const auto& field : Record::Fields()) {
+    const auto found = fields.find(field.name);
+    if (found == fields.end()) {
+      return keyed + ": missing field " + std::string(field.name);
+    }
+    if (auto error = ReadField(*found, field, record, secrets)) {
+      return keyed + ": field " + std::string(field.name) + ": " + *error;
+    }
+  }
+  return std::nullopt;
+}
+
+template <class Record>
+CompiledTable CompileRecords(const Json& root, std::string_view sourceName,
+                             const SecretGenerator& secrets) {
+  auto fail = [&](const std::string& what) {
+    return CompiledTable{{}, TableError{std::string(Record::kTableName), std::nullopt,
+                                        std::string(sourceName) + ": " + what}};
+  };
+  if (!root.is_object()) {
+    return fail(Expected("an object with \"records\"", root));
+  }
+  for (const auto& [name, value] : root.items()) {
+    if (name == "description" ? !value.is_string() : name != "records") {
+      return fail("unknown or malformed top-level entry " + Quoted(name));
+    }
+  }
+  if (!root.contains("records") || !root["records"].is_array()) {
+    return fail("missing \"records\" array");
+  }
+  OrderedTable<typename Record::Key, Record> table;
+  std::size_t index = 0;
+  for (const Json& item : root["records"]) {
+    const std::string where = "record " + std::to_string(index++);
+    typename Record::Key key{};
+    Record record;
+    if (auto error = ReadRecord(item, where, key, record, secrets)) {
+      return fail(*error);
+    }
+    const std::string keyText = KeyText(key);
+    if (!table.Add(std::move(key), std::move(record))) {
+      return fail(where + ": duplicate key " + keyText);
+    }
+  }
+  if (table.Size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+    return fail("too many records");
+  }
+  return CompiledTable{EncodeTable<Record>(table), std::nullopt};
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) {
+    return std::nullopt;
+  }
+  return std::move(text).str();
+}
+
+bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+  auto temporary = path;
+  temporary += ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      return false;
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, path, error);
+  return !error;
+}
+
+TableError BuildError(std::string table, std::string what) {
+  return TableError{std::move(table), std::nullopt, std::move(what)};
+}
+
+}  // namespace
+
+CompiledTable CompileTableSource(std::string_view tableName, std::string_view sourceText,
+                                 std::string_view sourceName, const SecretGenerator& secrets) {
+  Json root;
+  try {
+    root = Json::parse(sourceText);
+  } catch (const Json::parse_error& error) {
+    return CompiledTable{{}, BuildError(std::string(tableName), std::string(sourceName) +
+                                                                    ": not valid JSON: " + error.what())};
+  }
+  CompiledTable compiled;
+  const bool known = VisitTableRecordType(tableName, [&]<class Record>(std::type_identity<Record>) {
+    compiled = CompileRecords<Record>(root, sourceName, secrets);
+  });
+  if (!known) {
+    return CompiledTable{{}, BuildError(std::string(tableName), std::string(sourceName) +
+                                                                    ": no table has this name")};
+  }
+  return compiled;
+}
+
+std::optional<TableError> BuildTables(const std::filesystem::path& sourceDir,
+                                      const std::filesystem::path& outputDir,
+                                      const SecretGenerator& secrets) {
+  constexpr auto kNames = TableNames();
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(sourceDir, error)) {
+    const auto& path = entry.path();
+    if (path.extension() != ".json") {
+      continue;
+    }
+    const std::string stem = path.stem().string();
+    if (std::find(kNames.begin(), kNames.end(), stem) == kNames.end()) {
+      return BuildError(stem, path.filename().string() + ": no table has this name");
+    }
+  }
+  if (error) {
+    return BuildError("", "cannot read the source folder " + sourceDir.string() + ": " + error.message());
+  }
+
+  std::array<std::vector<std::uint8_t>, kNames.size()> files;
+  for (std::size_t i = 0; i < kNames.size(); ++i) {
+    const std::string fileName = std::string(kNames[i]) + ".json";
+    const auto text = ReadWholeFile(sourceDir / fileName);
+    if (!text) {
+      return BuildError(std::string(kNames[i]), "cannot read the source " + (sourceDir / fileName).string());
+    }
+    auto compiled = CompileTableSource(kNames[i], *text, fileName, secrets);
+    if (compiled.error) {
+      return compiled.error;
+    }
+    files[i] = std::move(compiled.bytes);
+  }
+
+  std::filesystem::create_directories(outputDir, error);
+  if (error) {
+    return BuildError("", "cannot create the output folder " + outputDir.string() + ": " + error.message());
+  }
+  for (std::size_t i = 0; i < kNames.size(); ++i) {
+    const auto path = outputDir / std::string(kNames[i]);
+    if (!WriteFileReplacing(path, files[i])) {
+      return BuildError(std::string(kNames[i]), "cannot write " + path.string());
+    }
+  }
+  return std::nullopt;
+}
