@@ -1,0 +1,122 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Templates.h"
+#include "platform/time/Clock.h"
+
+class Component;
+class GameObject;
+class Scene;
+
+// What the presentation layer plugs into the frame loop: reading input before the frame,
+// drawing after LateUpdate, and the immediate-mode GUI pass around OnGUI.
+class FramePresenter {
+public:
+  virtual ~FramePresenter() = default;
+  virtual void PollInput() {}
+  virtual void Render() {}
+  virtual void BeginGui() {}
+  virtual void EndGui() {}
+  virtual void Present() {}
+};
+
+// The frame loop and owner of every scene. One engine exists at a time; Engine::Current()
+// is it. Per frame: input, fixed steps, Update, timed routines, tweens, LateUpdate, render,
+// OnGUI, end-of-frame routines, deferred destroys, pending scene load.
+class Engine {
+public:
+  explicit Engine(std::unique_ptr<Clock> clock = nullptr);  // default: manual clock, 1/60 s
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine* Current();
+
+  void Frame();
+  void RunFrames(int count);
+  // Runs frames until at least `seconds` of game time have passed.
+  void Step(double seconds);
+
+  Clock& clock() { return *clock_; }
+  void SetPresenter(FramePresenter* presenter) { presenter_ = presenter; }
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  Scene& activeScene() { return *active_; }
+  Scene& persistentScene() { return *persistent_; }
+  // Where GameObject::Create puts new objects: the scene being built, else the active scene.
+  Scene& creationScene();
+  GameObject* Find(std::string_view nameOrPath) const;
+  std::vector<Scene*> loadedScenes() const;
+
+  // Scene registry and loading (SceneManager forwards here).
+  void RegisterScene(std::string name, SceneBuilder builder);
+  int FindScene(std::string_view name) const;  // build index or -1
+  int sceneCount() const { return static_cast<int>(scenes_.size()); }
+  const std::string& sceneName(int buildIndex) const { return scenes_[static_cast<size_t>(buildIndex)].name; }
+  bool RequestLoad(int buildIndex, std::shared_ptr<AsyncOperation> async);
+
+  // Template registry (Templates forwards here).
+  void RegisterTemplate(std::string path, TemplateFactory factory);
+  bool HasTemplate(std::string_view path) const;
+  GameObject* InstantiateTemplate(std::string_view path, Transform* parent);
+
+  // Called by the object model.
+  void OnObjectCreated(GameObject& object);
+  void QueueStart(Component& component);
+  void EndOwnedWork(Component& component);
+  void ScheduleDestroy(GameObject& object, float delaySeconds);
+  void ScheduleDestroy(Component& component, float delaySeconds);
+  void MakePersistent(GameObject& root);
+
+private:
+  struct RegisteredScene {
+    std::string name;
+    SceneBuilder builder;
+  };
+  struct PendingDestroy {
+    Ref<GameObject> object;
+    Ref<Component> component;
+    double due;
+  };
+  struct PendingLoad {
+    int buildIndex = -1;
+    std::shared_ptr<AsyncOperation> async;  // null for an immediate load
+    std::unique_ptr<Scene> staged;          // built, waiting for activation
+  };
+
+  template <class Fn>
+  void ForEachRunning(Fn&& fn);
+  void RunStarts();
+  void RunFixedSteps(double frameDelta);
+  void ProcessDestroys();
+  void FreeDeadObjects();
+  void ProcessSceneLoad();
+  std::unique_ptr<Scene> BuildScene(int buildIndex);
+  void ActivateScene(std::unique_ptr<Scene> scene);
+
+  std::unique_ptr<Clock> clock_;
+  FramePresenter* presenter_ = nullptr;
+  bool quitRequested_ = false;
+  double fixedAccumulator_ = 0;
+
+  std::unique_ptr<Scene> persistent_;
+  std::unique_ptr<Scene> active_;
+  Scene* building_ = nullptr;
+  std::vector<RegisteredScene> scenes_;
+  std::map<std::string, TemplateFactory, std::less<>> templates_;
+  std::unique_ptr<PendingLoad> pendingLoad_;
+
+  std::vector<Ref<Component>> pendingStart_;
+  std::vector<Ref<Component>> startBatch_;
+  std::vector<PendingDestroy> pendingDestroy_;
+  std::vector<GameObject*> spawning_;
+  std::vector<size_t> spawnDepthStack_;
+};

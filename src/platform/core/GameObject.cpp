@@ -1,0 +1,76 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Lifecycle.h"
+#include "platform/core/Scene.h"
+#include "platform/log/Debug.h"
+
+GameObject::GameObject(Scene& scene, std::string name) : name_(std::move(name)), scene_(&scene) {
+  auto transform = std::unique_ptr<Transform>(new Transform());
+  transform->gameObject_ = this;
+  transform->awoken_ = true;  // a transform has no behaviour: it never needs Awake or Start
+  transform->started_ = true;
+  transform_ = transform.get();
+  components_.push_back(std::move(transform));
+  Engine::Current()->OnObjectCreated(*this);
+}
+
+GameObject::~GameObject() = default;
+
+GameObject& GameObject::Create(std::string name) {
+  return Engine::Current()->creationScene().CreateGameObject(std::move(name));
+}
+
+GameObject* GameObject::Find(std::string_view path) { return Engine::Current()->Find(path); }
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  component->gameObject_ = this;
+  Component& c = *component;
+  components_.push_back(std::move(component));
+  Lifecycle::AfterAttach(c);
+}
+
+void GameObject::RecomputeHierarchyActivity() {
+  const Transform* parent = transform_->parent();
+  activeInHierarchy_ = activeSelf_ && (parent == nullptr || parent->gameObject().activeInHierarchy_);
+  for (Transform* child : transform_->children()) child->gameObject().RecomputeHierarchyActivity();
+}
+
+void GameObject::OnHierarchyActivityChanged(bool wasActive) {
+  RecomputeHierarchyActivity();
+  if (wasActive == activeInHierarchy_) return;
+  if (activeInHierarchy_) {
+    Lifecycle::Activate(*this);
+  } else {
+    Lifecycle::Deactivate(*this);
+  }
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active || !IsAlive()) return;
+  const bool wasActive = activeInHierarchy_;
+  activeSelf_ = active;
+  OnHierarchyActivityChanged(wasActive);
+}
+
+void Destroy(GameObject& object, float delaySeconds) { Engine::Current()->ScheduleDestroy(object, delaySeconds); }
+
+void Destroy(Component& component, float delaySeconds) {
+  if (&component == &component.gameObject().transform()) {
+    Debug::LogError("Destroying a Transform is not allowed; destroy its GameObject instead.");
+    return;
+  }
+  Engine::Current()->ScheduleDestroy(component, delaySeconds);
+}
+
+void DestroyImmediate(GameObject& object) { Lifecycle::DestroyNow(object); }
+
+void DestroyImmediate(Component& component) {
+  if (&component == &component.gameObject().transform()) {
+    Debug::LogError("Destroying a Transform is not allowed; destroy its GameObject instead.");
+    return;
+  }
+  Lifecycle::DestroyNow(component);
+}
+
+void DontDestroyOnLoad(GameObject& object) { Engine::Current()->MakePersistent(object.transform().root().gameObject()); }
