@@ -78,6 +78,8 @@ void Engine::Frame() {
   RunFixedSteps(delta);
   RunStarts();
   ForEachRunning([](Component& c) { c.Update(); });
+  routines_.Tick();
+  tweens_.Update(static_cast<float>(delta));
   ForEachRunning([](Component& c) { c.LateUpdate(); });
   if (presenter_ != nullptr) {
     presenter_->Render();
@@ -88,6 +90,7 @@ void Engine::Frame() {
     presenter_->EndGui();
     presenter_->Present();
   }
+  routines_.RunEndOfFrame();
   ProcessDestroys();
   FreeDeadObjects();
   ProcessSceneLoad();
@@ -127,7 +130,7 @@ void Engine::RunFixedSteps(double frameDelta) {
 
 void Engine::QueueStart(Component& component) { pendingStart_.emplace_back(&component); }
 
-void Engine::EndOwnedWork(Component&) {}
+void Engine::EndOwnedWork(Component& component) { routines_.StopAllOwnedBy(component); }
 
 void Engine::OnObjectCreated(GameObject& object) {
   if (!spawnDepthStack_.empty()) {

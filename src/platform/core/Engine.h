@@ -9,6 +9,8 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Templates.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/time/Clock.h"
 
 class Component;
@@ -45,6 +47,8 @@ public:
   void Step(double seconds);
 
   Clock& clock() { return *clock_; }
+  RoutineScheduler& routines() { return routines_; }
+  TweenManager& tweens() { return tweens_; }
   void SetPresenter(FramePresenter* presenter) { presenter_ = presenter; }
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -103,6 +107,9 @@ private:
   void ActivateScene(std::unique_ptr<Scene> scene);
 
   std::unique_ptr<Clock> clock_;
+  // Declared before the scenes so both outlive every component's teardown.
+  RoutineScheduler routines_;
+  TweenManager tweens_;
   FramePresenter* presenter_ = nullptr;
   bool quitRequested_ = false;
   double fixedAccumulator_ = 0;
