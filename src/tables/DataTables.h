@@ -18,3 +18,11 @@ using PokerMakerTable = DataTable<PokerMakerInfo>;
 using StoreItemTable = DataTable<StoreItemInfo>;
 using TempPlayerTable = DataTable<TempPlayerInfo>;
 using TempRoomTable = DataTable<TempRoomInfo>;
+
+#include "tables/codec/TableCatalog.h"
+
+// Test support only: empties all fourteen class-level maps.
+inline void ResetAllTablesForTesting() {
+  ForEachTableRecordType(
+      []<class Record>(std::type_identity<Record>) { DataTable<Record>::ResetTableForTesting(); });
+}
