@@ -1,0 +1,43 @@
+#include "app/CommandLine.h"
+
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+
+std::filesystem::path DefaultDataDirectory() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
+    return std::filesystem::path(xdg) / "slots";
+  }
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    return std::filesystem::path(home) / ".local" / "share" / "slots";
+  }
+  return std::filesystem::current_path() / "slots-data";
+}
+
+std::variant<AppOptions, AppExit> ParseCommandLine(const std::vector<std::string>& args) {
+  AppOptions options;
+  options.dataDir = DefaultDataDirectory();
+  options.assetsDir = SLOTS_ASSETS_DIR;
+
+  CLI::App app{"slots: a casino slot-machine game played for virtual coins", "slots"};
+  app.add_flag("--headless", options.headless, "Run without a window: manual clock, off-screen drawing");
+  app.add_option("--frames", options.frames, "Quit after N frames")->check(CLI::Range(1, 1000000000));
+  app.add_option("--fps", options.fps, "Target frame rate (headless: the manual clock's rate)")
+      ->check(CLI::Range(1, 1000));
+  app.add_option("--data-dir", options.dataDir, "Folder for stored settings and local data")
+      ->capture_default_str();
+  app.add_option("--assets", options.assetsDir, "Resource root holding machines, tables and the rest")
+      ->check(CLI::ExistingDirectory)
+      ->capture_default_str();
+  app.add_option("--scene", options.scene, "Start in this scene instead of the start scene");
+
+  std::vector<std::string> reversed(args.rbegin(), args.rend() - (args.empty() ? 0 : 1));
+  try {
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    return AppExit{0, app.help()};
+  } catch (const CLI::ParseError& e) {
+    return AppExit{2, std::string("slots: ") + e.what() + "\nRun 'slots --help' for the options."};
+  }
+  return options;
+}

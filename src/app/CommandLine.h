@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+// What the player or a test asked for on the command line.
+struct AppOptions {
+  bool headless = false;            // manual clock, off-screen drawing, no display needed
+  std::optional<int> frames;        // stop after this many frames
+  int fps = 60;                     // target frame rate; headless, the manual clock's rate
+  std::filesystem::path dataDir;    // stored settings and local server data
+  std::filesystem::path assetsDir;  // resource root: machines, tables and the rest
+  std::string scene;                // scene to start in instead of the start scene
+};
+
+// The parse either yields options, or an exit: a message for stdout (help, version) with code
+// 0, or a usage error for stderr with a non-zero code.
+struct AppExit {
+  int code = 0;
+  std::string message;
+};
+
+std::variant<AppOptions, AppExit> ParseCommandLine(const std::vector<std::string>& args);
+
+// $XDG_DATA_HOME/slots, else ~/.local/share/slots, else ./slots-data.
+std::filesystem::path DefaultDataDirectory();

@@ -1,0 +1,9 @@
+#include "content/GameContent.h"
+
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+
+void RegisterGameContent() {
+  // The start scene holds nothing yet: the game's own scenes register after it.
+  SceneManager::Register(kStartSceneName, [](Scene&) {});
+}
