@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <variant>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/tween/EaseAnim.h"
+#include "platform/tween/TweenDescriptor.h"
+
+// Runs every tween of one engine. The engine owns one and calls Update once per frame, after
+// the timed routines; the most recently constructed manager that still exists is Current(),
+// which is where Tweens::... starts its tweens.
+//
+// Each tween belongs to a game object: when the object is destroyed the tween ends silently,
+// calling nothing. Callbacks may start and cancel tweens freely: a tween started inside a
+// callback first advances on the next update, a cancelled one stops at once, and neither ever
+// disturbs the tween whose callback is running.
+class TweenManager {
+public:
+  explicit TweenManager(std::size_t expectedTweens = 1024);
+  ~TweenManager();
+  TweenManager(const TweenManager&) = delete;
+  TweenManager& operator=(const TweenManager&) = delete;
+
+  static TweenManager* Current();
+
+  // Advances every running tween by dt seconds of game time.
+  void Update(float dt);
+
+  TweenDescriptor<float> Value(GameObject& owner, float from, float to, float time);
+  TweenDescriptor<Vector3> Value(GameObject& owner, const Vector3& from, const Vector3& to, float time);
+  TweenDescriptor<Color> Value(GameObject& owner, const Color& from, const Color& to, float time);
+  // World position, local position and local scale of the owner, from their values when the
+  // tween starts (after its delay) to `to`; the update callback receives the value applied.
+  TweenDescriptor<Vector3> Move(GameObject& owner, const Vector3& to, float time);
+  TweenDescriptor<Vector3> MoveLocal(GameObject& owner, const Vector3& to, float time);
+  TweenDescriptor<Vector3> Scale(GameObject& owner, const Vector3& to, float time);
+
+  // Ends the tween (or every tween of the object); its completion runs once more only when
+  // asked. Unknown or ended tweens are ignored.
+  void Cancel(int id, bool callOnComplete = false);
+  void Cancel(GameObject& owner, bool callOnComplete = false);
+  bool IsTweening(int id) const;
+  bool IsTweening(const GameObject& owner) const;
+  std::size_t runningCount() const;
+
+private:
+  template <class T>
+  friend class TweenDescriptor;
+
+  enum class Kind { Value, Position, LocalPosition, LocalScale };
+  using UpdateCallback = std::variant<std::monostate, std::function<void(float)>, std::function<void(Vector3)>,
+                                      std::function<void(Color)>>;
+
+  // Every value type travels as four floats: float in x, Vector3 in xyz, Color in rgba.
+  struct Record {
+    int id = 0;
+    bool ended = false;
+    bool started = false;  // the delay is over and a move or scale took its start value
+    bool pingPong = false;
+    bool reversed = false;  // running from `to` back to `from`
+    Kind kind = Kind::Value;
+    EaseAnim ease = EaseAnim::EaseLinear;
+    int cyclesLeft = 1;  // including the running one; kTweenEndless for ever
+    float time = 0;
+    float delay = 0;
+    float elapsed = 0;
+    Vector4 from{0.0f};
+    Vector4 to{0.0f};
+    Ref<GameObject> owner;
+    UpdateCallback onUpdate;
+    std::function<void()> onComplete;
+  };
+
+  int Start(GameObject& owner, Kind kind, const Vector4& from, const Vector4& to, float time);
+  Record* Find(int id);
+  const Record* Find(int id) const;
+  void Advance(Record& tween, float dt);
+  void Apply(Record& tween, GameObject& owner, const Vector4& value);
+  void CaptureStartValue(Record& tween, const GameObject& owner) const;
+  // Marks the tween ended and, when asked, runs its completion; touches nothing afterwards.
+  static void End(Record& tween, bool callOnComplete);
+
+  // Tweens advanced by Update, in creation order. Only Update adds or removes entries, and never
+  // while a callback runs, so a record stays in place for as long as its callbacks execute.
+  std::vector<Record> running_;
+  // Tweens created since the last update; they join running_ when the next update begins.
+  std::vector<Record> incoming_;
+  bool updating_ = false;
+};
