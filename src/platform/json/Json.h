@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -65,6 +66,11 @@ T JsonValue(const Json& object, std::string_view key, T defaultValue) {
   return found == object.end() ? defaultValue : JsonAs<T>(*found, std::move(defaultValue));
 }
 
+// So that JsonValue(object, "name", "") reads a std::string.
+inline std::string JsonValue(const Json& object, std::string_view key, const char* defaultValue) {
+  return JsonValue<std::string>(object, key, defaultValue);
+}
+
 // Reads a whole record of a type mapped with SLOTS_JSON_RECORD (or with its own from_json).
 // Never throws: nullopt and the reason in *error when the text is no JSON object.
 template <class T>
@@ -83,7 +89,8 @@ std::optional<T> ParseJsonRecord(std::string_view text, JsonError* error = nullp
   return std::nullopt;
 }
 
-// Maps a record to and from Json, fields in declaration order:
+// Maps a record to and from Json, fields in declaration order. Place it beside the record, in
+// the record's namespace, so that nlohmann finds the functions:
 //   struct Reward { int coins = 0; std::string caption; };
 //   SLOTS_JSON_RECORD(Reward, coins, caption)
 // Writing emits every listed field. Reading ignores unknown keys and keeps the default of a

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/json/Json.h"
 
@@ -65,7 +66,7 @@ std::optional<SettingValues> DecodeSettings(std::string_view text, std::string* 
   std::string parseError;
   const auto document = ParseJson(text, &parseError);
   if (!document) return Reject(problem, parseError);
-  if (JsonValue<std::string>(*document, "format", "") != kFormat) return Reject(problem, "not a settings file");
+  if (JsonValue(*document, "format", "") != kFormat) return Reject(problem, "not a settings file");
   if (JsonValue(*document, "version", 0) != kVersion) return Reject(problem, "unsupported settings version");
   const auto entries = document->find("values");
   if (entries == document->end() || !entries->is_object()) return Reject(problem, "no \"values\" object");

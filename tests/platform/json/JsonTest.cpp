@@ -62,7 +62,7 @@ TEST(Json, JsonValueFallsBackOnMissingKeysAndWrongTypes) {
   EXPECT_EQ(JsonValue(object, "real", 42), 42);               // no silent truncation
   EXPECT_DOUBLE_EQ(JsonValue(object, "real", 0.0), 3.7);
   EXPECT_DOUBLE_EQ(JsonValue(object, "int", 0.0), 5.0);       // integers are numbers too
-  EXPECT_EQ(JsonValue<std::string>(object, "text", ""), "hi");
+  EXPECT_EQ(JsonValue(object, "text", ""), "hi");
   EXPECT_EQ(JsonValue<std::string>(object, "int", "none"), "none");
   EXPECT_TRUE(JsonValue(object, "flag", false));
   EXPECT_FALSE(JsonValue(object, "one", false));              // 1 is no bool
