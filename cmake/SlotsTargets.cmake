@@ -17,10 +17,14 @@ function(slots_library name dir)
   endif()
 endfunction()
 
-# slots_test_suite(FOLDER [DEPS ...]): one GoogleTest executable from tests/FOLDER/*.cpp.
+# slots_test_suite(FOLDER [DEPS ...] [EXCLUDE SUBFOLDER ...]): one GoogleTest executable from
+# the .cpp files under tests/FOLDER, except the subfolders that are suites of their own.
 function(slots_test_suite folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/${ex}/")
+  endforeach()
   if(NOT sources)
     return()
   endif()
