@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/core/Math.h"
+#include "platform/render/Pixels.h"
+
+// An image made by an ArtSource, or the reason it could not be made (then `pixels` is empty).
+struct ArtResult {
+  Pixels pixels;
+  std::string error;
+
+  bool ok() const { return error.empty(); }
+  static ArtResult Failure(std::string reason) { return {Pixels{}, std::move(reason)}; }
+};
+
+// The system text faces art is drawn with.
+enum class ArtFont { Sans, SansBold, CondensedBold, SerifBold, MonoBold };
+
+struct TextArtStyle {
+  ArtFont font = ArtFont::SansBold;
+  int pixelSize = 32;  // nominal font size in pixels
+  Color color;
+
+  bool operator==(const TextArtStyle&) const = default;
+};
+
+// Turns descriptions of art into pixels: SVG documents, colour emoji and text. The display
+// layer implements it; everything that designs art only sees this interface.
+class ArtSource {
+public:
+  virtual ~ArtSource() = default;
+
+  // The SVG drawn at exactly width x height pixels. A document whose own aspect differs is
+  // scaled to fit and centred, the rest stays transparent.
+  virtual ArtResult RasterizeSvg(std::string_view svg, int width, int height) = 0;
+  // One emoji (a UTF-8 grapheme, e.g. with a variation selector) fitted into size x size,
+  // centred, aspect kept.
+  virtual ArtResult RenderEmoji(std::string_view utf8, int size) = 0;
+  // A single line of text, tightly as tall as the font's line height.
+  virtual ArtResult RenderText(std::string_view utf8, const TextArtStyle& style) = 0;
+};
