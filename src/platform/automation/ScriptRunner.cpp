@@ -1,0 +1,167 @@
+#include "platform/automation/ScriptRunner.h"
+
+#include <charconv>
+#include <fstream>
+
+#include "platform/automation/SceneDump.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/InputSimulator.h"
+#include "platform/input/KeyCode.h"
+#include "platform/random/Random.h"
+#include "platform/settings/Settings.h"
+#include "platform/time/Time.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+double ToNumber(const std::string& text) {
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);  // validated by the parser
+  return value;
+}
+
+std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+
+}  // namespace
+
+GameObject* FindIncludingInactive(std::string_view path) {
+  const size_t slash = path.find('/');
+  const std::string_view first = path.substr(0, slash);
+  for (Scene* scene : Engine::Current()->loadedScenes()) {
+    for (const auto& object : scene->objects()) {
+      if (!object || !object->IsAlive() || object->name() != first) continue;
+      if (slash == std::string_view::npos) return object.get();
+      if (Transform* found = object->transform().Find(path.substr(slash + 1))) return &found->gameObject();
+    }
+  }
+  return nullptr;
+}
+
+ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string scriptName, ScriptHost& host,
+                           std::ostream& errors)
+    : commands_(std::move(commands)), scriptName_(std::move(scriptName)), host_(host), errors_(errors) {}
+
+ScriptStatus ScriptRunner::BeforeFrame() {
+  for (;;) {
+    if (failed_) return ScriptStatus::Failed;
+    if (framesToWait_ > 0) {
+      --framesToWait_;
+      return ScriptStatus::Running;
+    }
+    if (Time::timeAsDouble() + 1e-9 < waitUntil_) return ScriptStatus::Running;
+    if (afterWait_) {
+      auto action = std::move(afterWait_);
+      afterWait_ = nullptr;
+      action();
+      continue;
+    }
+    if (next_ >= commands_.size()) return ScriptStatus::Finished;
+    if (!Run(commands_[next_++])) {
+      failed_ = true;
+      return ScriptStatus::Failed;
+    }
+  }
+}
+
+bool ScriptRunner::Fail(const ScriptCommand& command, const std::string& expected, const std::string& found) {
+  errors_ << scriptName_ << ":" << command.line << ": " << command.source << "\n  expected: " << expected
+          << "\n  found:    " << found << "\n";
+  return false;
+}
+
+bool ScriptRunner::Fail(const ScriptCommand& command, const std::string& problem) {
+  errors_ << scriptName_ << ":" << command.line << ": " << command.source << "\n  " << problem << "\n";
+  return false;
+}
+
+bool ScriptRunner::PointerTarget(const ScriptCommand& command, Vector2& position) {
+  GameObject* object = GameObject::Find(command.name);
+  if (object == nullptr) return Fail(command, "an active object named " + Quote(command.name), "none");
+  const auto* rect = object->GetComponent<RectTransform>();
+  if (rect == nullptr) return Fail(command, command.name + " has no on-screen rectangle to point at");
+  const Rect r = rect->screenRect();
+  position = {r.x + r.width / 2, r.y + r.height / 2};
+  return true;
+}
+
+bool ScriptRunner::Run(const ScriptCommand& c) {
+  const std::string& verb = c.verb;
+  if (verb == "scene") {
+    if (!SceneManager::HasScene(c.name)) return Fail(c, "a registered scene " + Quote(c.name), "none");
+    SceneManager::LoadScene(c.name);
+    WaitFrames(1);  // the load takes effect at the end of the coming frame
+  } else if (verb == "wait") {
+    waitUntil_ = Time::timeAsDouble() + ToNumber(c.rest);
+  } else if (verb == "frames") {
+    WaitFrames(static_cast<int>(ToNumber(c.rest)));
+  } else if (verb == "click" || verb == "press" || verb == "hold" || verb == "type") {
+    Vector2 at;
+    if (!PointerTarget(c, at)) return false;
+    InputSimulator::PressMouse(at);
+    WaitFrames(1);
+    if (verb == "press") {
+      pressedAt_ = at;
+    } else if (verb == "hold") {
+      waitUntil_ = Time::timeAsDouble() + ToNumber(c.rest);
+      ThenAfterWait([this, at] {
+        InputSimulator::ReleaseMouse(at);
+        WaitFrames(1);
+      });
+    } else {
+      std::string typed = verb == "type" ? c.rest : std::string{};
+      ThenAfterWait([this, at, typed] {
+        InputSimulator::ReleaseMouse(at);
+        if (!typed.empty()) InputSimulator::TypeText(typed);
+        WaitFrames(1);
+      });
+    }
+  } else if (verb == "release") {
+    Vector2 at;
+    if (!PointerTarget(c, at)) return false;
+    InputSimulator::ReleaseMouse(pressedAt_.value_or(at));
+    pressedAt_.reset();
+    WaitFrames(1);
+  } else if (verb == "key") {
+    const auto key = KeyCodeFromName(c.name);
+    if (!key) return Fail(c, "a key name such as Space, Return, A or LeftArrow", Quote(c.name));
+    InputSimulator::TapKey(*key);
+    WaitFrames(1);
+  } else if (verb == "expect-text") {
+    GameObject* object = GameObject::Find(c.name);
+    if (object == nullptr) return Fail(c, "an active object named " + Quote(c.name), "none");
+    const auto text = VisibleText(*object);
+    if (!text) return Fail(c, "a text on " + Quote(c.name), "an object without text");
+    if (*text != c.rest) return Fail(c, Quote(c.rest), Quote(*text));
+  } else if (verb == "expect-active" || verb == "expect-interactable") {
+    if (c.rest != "true" && c.rest != "false") return Fail(c, "true or false", Quote(c.rest));
+    const bool expected = c.rest == "true";
+    GameObject* object = FindIncludingInactive(c.name);
+    if (object == nullptr) return Fail(c, "an object named " + Quote(c.name), "none");
+    bool found = object->activeInHierarchy();
+    if (verb == "expect-interactable") {
+      const auto interactable = Interactable(*object);
+      if (!interactable) return Fail(c, "an interactive element on " + Quote(c.name), "none");
+      found = *interactable && object->activeInHierarchy();
+    }
+    if (found != expected) return Fail(c, c.rest, found ? "true" : "false");
+  } else if (verb == "screenshot") {
+    std::string error;
+    if (!host_.Screenshot(c.name, error)) return Fail(c, "cannot write the screenshot: " + error);
+  } else if (verb == "dump-tree") {
+    std::ofstream out(c.name);
+    out << DumpJson(DumpSceneTree(), 2) << "\n";
+    if (!out) return Fail(c, "cannot write " + c.name);
+  } else if (verb == "seed") {
+    Random::InitState(static_cast<std::uint32_t>(ToNumber(c.rest)));
+  } else if (verb == "setting-int") {
+    Settings::SetInt(c.name, static_cast<int>(ToNumber(c.rest)));
+  } else if (verb == "setting-float") {
+    Settings::SetFloat(c.name, static_cast<float>(ToNumber(c.rest)));
+  } else if (verb == "setting-text") {
+    Settings::SetString(c.name, c.rest);
+  }
+  return true;
+}
