@@ -32,6 +32,10 @@ std::string OwnerName(const Component* owner) {
   return owner != nullptr ? "'" + owner->gameObject().name() + "'" : "a destroyed component";
 }
 
+std::string RefusalReason(const Component& owner) {
+  return owner.IsAlive() ? "its owner " + OwnerName(&owner) + " is disabled or inactive" : "its owner is destroyed";
+}
+
 std::string ExceptionText(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
@@ -72,12 +76,11 @@ RoutineScheduler::~RoutineScheduler() {
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   if (!routine) {
-    Debug::LogError("StartRoutine on " + OwnerName(&owner) + " was given an empty routine");
+    Debug::LogError("Routine not started: it is empty (already started or moved from)");
     return {};
   }
   if (!CanOwnWork(owner)) {
-    Debug::LogWarning("Routine not started: its owner " + OwnerName(owner.IsAlive() ? &owner : nullptr) +
-                      " is destroyed, disabled or inactive");
+    Debug::LogWarning("Routine not started: " + RefusalReason(owner));
     return {};
   }
   auto entry = std::make_unique<RoutineEntry>();
@@ -113,12 +116,11 @@ void RoutineScheduler::StopRoutinesOwnedBy(const Component& owner) {
 
 InvokeHandle RoutineScheduler::Invoke(Component& owner, std::function<void()> fn, float delaySeconds) {
   if (!fn) {
-    Debug::LogError("Invoke on " + OwnerName(&owner) + " was given an empty function");
+    Debug::LogError("Delayed call not queued: the function is empty");
     return {};
   }
   if (!CanOwnWork(owner)) {
-    Debug::LogWarning("Invoke ignored: its owner " + OwnerName(owner.IsAlive() ? &owner : nullptr) +
-                      " is destroyed, disabled or inactive");
+    Debug::LogWarning("Delayed call not queued: " + RefusalReason(owner));
     return {};
   }
   QueuedInvoke& queued = invokes_.emplace_back();

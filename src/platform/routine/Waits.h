@@ -3,6 +3,7 @@
 #include <concepts>
 #include <coroutine>
 #include <functional>
+#include <stdexcept>
 
 #include "platform/routine/RoutineHandle.h"
 #include "platform/routine/RoutineWait.h"
@@ -79,7 +80,10 @@ public:
   }
 
   // An empty condition throws here, inside the routine, which ends it with a logged error.
-  bool await_ready() const { return condition_() == ResumeWhen; }
+  bool await_ready() const {
+    if (!condition_) throw std::invalid_argument("WaitUntil and WaitWhile need a condition");
+    return condition_() == ResumeWhen;
+  }
   template <class Promise>
   bool await_suspend(std::coroutine_handle<Promise> awaiting) {
     wait_.target = &condition_;  // taken here: the awaitable may have moved since it was built

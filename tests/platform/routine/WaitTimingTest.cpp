@@ -1,4 +1,5 @@
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,8 @@ Routine ForPollable(Probe* p) {
   co_await WaitFor(p->mark, 0.2f);
   p->resumedAt = Time::frameCount();
 }
+
+void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.name; }
 
 class WaitTiming : public RoutineFixture, public ::testing::WithParamInterface<TimingCase> {};
 
