@@ -25,7 +25,7 @@ TweenDescriptor<T>& TweenDescriptor<T>::SetDelay(float seconds) {
 
 template <class T>
 TweenDescriptor<T>& TweenDescriptor<T>::SetOnUpdate(std::function<void(T)> onUpdate) {
-  return Change([&](auto& tween) { tween.onUpdate = std::move(onUpdate); });
+  return Change([&](auto& tween) { manager_->ReplaceOnUpdate(tween, std::move(onUpdate)); });
 }
 
 template <class T>

@@ -168,22 +168,33 @@ void TweenManager::CaptureStartValue(Record& tween, const GameObject& owner) con
 
 void TweenManager::Apply(Record& tween, GameObject& owner, const Vector4& value) {
   const Vector3 vector{value.x, value.y, value.z};
-  Transform& transform = owner.transform();
   switch (tween.kind) {
     case Kind::Value: break;
-    case Kind::Position: transform.SetPosition(vector); break;
-    case Kind::LocalPosition: transform.SetLocalPosition(vector); break;
-    case Kind::LocalScale: transform.SetLocalScale(vector); break;
+    case Kind::Position: owner.transform().SetPosition(vector); break;
+    case Kind::LocalPosition: owner.transform().SetLocalPosition(vector); break;
+    case Kind::LocalScale: owner.transform().SetLocalScale(vector); break;
   }
-  // Moved out while it runs, so the callback survives being replaced from inside itself.
-  UpdateCallback onUpdate = std::exchange(tween.onUpdate, std::monostate{});
-  std::visit(UpdateInvoker{value}, onUpdate);
-  if (std::holds_alternative<std::monostate>(tween.onUpdate)) tween.onUpdate = std::move(onUpdate);
+  runningUpdate_ = &tween;
+  std::visit(UpdateInvoker{value}, tween.onUpdate);
+  runningUpdate_ = nullptr;
+  if (replacementUpdate_) {
+    tween.onUpdate = std::move(*replacementUpdate_);
+    replacementUpdate_.reset();
+  }
+}
+
+void TweenManager::ReplaceOnUpdate(Record& tween, UpdateCallback onUpdate) {
+  // Assigning now would destroy the callback while it executes.
+  if (&tween == runningUpdate_) {
+    replacementUpdate_ = std::move(onUpdate);
+  } else {
+    tween.onUpdate = std::move(onUpdate);
+  }
 }
 
 void TweenManager::End(Record& tween, bool callOnComplete) {
+  // The update callback stays until Update drops the record: it may be the one executing.
   tween.ended = true;
-  tween.onUpdate = std::monostate{};
   auto onComplete = std::exchange(tween.onComplete, nullptr);
   if (callOnComplete && onComplete) onComplete();
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -82,6 +83,7 @@ private:
   void Advance(Record& tween, float dt);
   void Apply(Record& tween, GameObject& owner, const Vector4& value);
   void CaptureStartValue(Record& tween, const GameObject& owner) const;
+  void ReplaceOnUpdate(Record& tween, UpdateCallback onUpdate);
   // Marks the tween ended and, when asked, runs its completion; touches nothing afterwards.
   static void End(Record& tween, bool callOnComplete);
 
@@ -91,4 +93,7 @@ private:
   // Tweens created since the last update; they join running_ when the next update begins.
   std::vector<Record> incoming_;
   bool updating_ = false;
+  // The tween whose update callback is executing, and a callback it set for itself meanwhile.
+  Record* runningUpdate_ = nullptr;
+  std::optional<UpdateCallback> replacementUpdate_;
 };
