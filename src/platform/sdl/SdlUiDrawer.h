@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/render/Mesh2D.h"
+
+struct SDL_Renderer;
+class Canvas;
+class GameObject;
+class Image;
+class SdlTextCache;
+class SdlTextureCache;
+class Text;
+
+// Draws a canvas' tree over the world: depth first in hierarchy order, so later siblings land
+// on top, each element's alpha multiplied by the group alpha of every CanvasGroup above it.
+class SdlUiDrawer {
+public:
+  SdlUiDrawer(SDL_Renderer* renderer, SdlTextureCache& textures, SdlTextCache& texts)
+      : renderer_(renderer), textures_(textures), texts_(texts) {}
+
+  void DrawCanvas(const Canvas& canvas);
+
+private:
+  void DrawTree(const Canvas& canvas, GameObject& object, float parentAlpha);
+  void DrawImage(const Canvas& canvas, Image& image, float alpha);
+  void DrawText(const Canvas& canvas, Text& text, float alpha);
+
+  SDL_Renderer* renderer_;
+  SdlTextureCache& textures_;
+  SdlTextCache& texts_;
+  Mesh2D mesh_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/render/Mesh2D.h"
+
+struct SDL_Renderer;
+class Camera;
+class ParticleSystem;
+class SdlTextCache;
+class SdlTextureCache;
+class SpriteRenderer;
+class TextMesh;
+
+// Draws what one camera sees into its viewport: clears it with the sky colour, then every
+// renderer in sorting order, each quad projected corner by corner through the camera.
+class SdlWorldDrawer {
+public:
+  SdlWorldDrawer(SDL_Renderer* renderer, SdlTextureCache& textures, SdlTextCache& texts)
+      : renderer_(renderer), textures_(textures), texts_(texts) {}
+
+  void DrawCamera(const Camera& camera);
+
+private:
+  void DrawSprite(const Camera& camera, const SpriteRenderer& sprite);
+  void DrawTextMesh(const Camera& camera, const TextMesh& text);
+  void DrawParticles(const Camera& camera, const ParticleSystem& particles);
+
+  SDL_Renderer* renderer_;
+  SdlTextureCache& textures_;
+  SdlTextCache& texts_;
+  Mesh2D mesh_;
+};

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Templates.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleBurst.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderQueue.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SortingLayer.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace {
+class RenderModel : public ::testing::Test {
+protected:
+  void SetUp() override { Screen::SetSize(200, 100); }
+  void TearDown() override { Screen::SetSize(1280, 720); }
+
+  Camera& MakeCamera() {
+    GameObject& o = GameObject::Create("Camera");
+    o.transform().SetPosition({0, 0, -10});
+    return o.AddComponent<Camera>();
+  }
+  SpriteRenderer& MakeSprite(const char* name, int layer, int order, float z) {
+    GameObject& o = GameObject::Create(name);
+    o.transform().SetPosition({0, 0, z});
+    auto& r = o.AddComponent<SpriteRenderer>();
+    r.sortingLayerID = layer;
+    r.sortingOrder = order;
+    return r;
+  }
+  Engine engine;
+};
+}  // namespace
+
+TEST_F(RenderModel, SortingLayersKeepRegistrationOrder) {
+  EXPECT_EQ(SortingLayer::NameToID("Default"), 0);
+  const int back = SortingLayer::Register("OrderTestBack");
+  const int front = SortingLayer::Register("OrderTestFront");
+  EXPECT_LT(back, front);
+  EXPECT_EQ(SortingLayer::Register("OrderTestBack"), back);
+  EXPECT_EQ(SortingLayer::IDToName(front), "OrderTestFront");
+  EXPECT_EQ(SortingLayer::NameToID("NoSuchLayer"), -1);
+
+  auto& r = MakeSprite("s", 0, 0, 0);
+  r.SetSortingLayerName("OrderTestFront");
+  EXPECT_EQ(r.sortingLayerID, front);
+  r.SetSortingLayerName("NoSuchLayer");
+  EXPECT_EQ(r.sortingLayerID, front);
+}
+
+TEST_F(RenderModel, DrawOrderIsLayerThenOrderThenDepth) {
+  Camera& camera = MakeCamera();
+  // Created in an order that matches none of the keys.
+  MakeSprite("near-order0", 1, 0, 0);
+  MakeSprite("far-order0", 1, 0, 5);
+  MakeSprite("layer0-order9", 0, 9, -5);
+  MakeSprite("layer1-order-1", 1, -1, -5);
+  MakeSprite("layer2", 2, -100, 50);
+  std::vector<std::string> names;
+  for (const DrawItem& item : CollectDrawItems(camera)) names.push_back(item.renderer->gameObject().name());
+  EXPECT_EQ(names, (std::vector<std::string>{"layer0-order9", "layer1-order-1", "far-order0", "near-order0", "layer2"}));
+
+  camera.cullingLayers = {1};
+  EXPECT_EQ(CollectDrawItems(camera).size(), 3u);
+}
+
+TEST_F(RenderModel, CameraMapsWorldAndScreenBothWays) {
+  Camera& camera = MakeCamera();  // 200x100 screen, ortho size 5: 10 pixels per unit
+  const auto centre = camera.WorldToScreenPoint({0, 0, 0});
+  ASSERT_TRUE(centre);
+  EXPECT_NEAR(centre->pixel.x, 100, 1e-3);
+  EXPECT_NEAR(centre->pixel.y, 50, 1e-3);
+  EXPECT_NEAR(centre->depth, 10, 1e-3);
+  const auto upRight = camera.WorldToScreenPoint({2, 3, 0});
+  EXPECT_NEAR(upRight->pixel.x, 120, 1e-3);
+  EXPECT_NEAR(upRight->pixel.y, 20, 1e-3);  // y up in the world is y down on screen
+  const Vector3 back = camera.ScreenToWorldPoint({120, 20}, 10);
+  EXPECT_NEAR(back.x, 2, 1e-4);
+  EXPECT_NEAR(back.y, 3, 1e-4);
+
+  camera.rect = {0.5f, 0, 0.5f, 1};  // right half: 100x100 pixels
+  EXPECT_NEAR(camera.aspect(), 1.0f, 1e-5);
+  EXPECT_NEAR(camera.WorldToScreenPoint({0, 0, 0})->pixel.x, 150, 1e-3);
+
+  camera.orthographic = false;
+  EXPECT_FALSE(camera.WorldToScreenPoint({0, 0, -20}));  // behind the camera
+  const auto nearer = camera.WorldToScreenPoint({1, 0, -5});
+  const auto farther = camera.WorldToScreenPoint({1, 0, 10});
+  EXPECT_GT(nearer->pixel.x - 150, farther->pixel.x - 150);  // perspective shrinks with distance
+}
+
+TEST_F(RenderModel, BackFacesDoNotProject) {
+  Camera& camera = MakeCamera();
+  auto& r = MakeSprite("s", 0, 0, 0);
+  r.sprite = Sprite::Create(Pixels{10, 10, std::vector<std::uint8_t>(400, 255)});
+  EXPECT_TRUE(ProjectQuad(camera, r.WorldCorners()));
+  r.transform().SetLocalEulerAngles({0, 180, 0});
+  EXPECT_FALSE(ProjectQuad(camera, r.WorldCorners()));
+  r.transform().SetLocalEulerAngles({100, 0, 0});  // tipped past edge-on about x
+  EXPECT_FALSE(ProjectQuad(camera, r.WorldCorners()));
+}
+
+TEST_F(RenderModel, PropertyBlocksOverrideMaterialFloats) {
+  auto& a = MakeSprite("a", 0, 0, 0);
+  auto& b = MakeSprite("b", 0, 0, 0);
+  auto shared = std::make_shared<Material>("Reel");
+  shared->SetFloat("_FadeEnable", 0);
+  shared->SetFloat("_Speed", 2);
+  a.SetSharedMaterial(shared);
+  b.SetSharedMaterial(shared);
+  MaterialPropertyBlock block;
+  block.SetFloat("_FadeEnable", 1);
+  a.SetPropertyBlock(block);
+  EXPECT_EQ(a.GetFloat("_FadeEnable"), 1);
+  EXPECT_EQ(b.GetFloat("_FadeEnable"), 0);
+  EXPECT_EQ(a.GetFloat("_Speed"), 2);
+  EXPECT_EQ(a.GetFloat("_Missing", -1), -1);
+  // An own material copy leaves the shared one alone.
+  b.material().SetFloat("_Speed", 5);
+  EXPECT_EQ(b.GetFloat("_Speed"), 5);
+  EXPECT_EQ(shared->GetFloat("_Speed"), 2);
+}
+
+TEST_F(RenderModel, ParticlesEmitMoveAndExpire) {
+  auto& ps = GameObject::Create("ps").AddComponent<ParticleSystem>();
+  ps.playOnAwake = false;
+  ps.emissionRate = 10;
+  ps.startLifetime = 0.5f;
+  ps.startSpeed = 2;
+  ps.shapeAngle = 0;
+  ps.duration = 1;
+  ps.loop = false;
+  ps.bursts = {{0.5f, 7}};
+  ps.Play();
+  for (int i = 0; i < 4; ++i) ps.Simulate(0.1f);  // 0.4 s: 4 emitted, none expired
+  EXPECT_EQ(ps.particleCount(), 4);
+  EXPECT_NEAR(ps.particles().front().position.y, 2 * 0.3f, 1e-4);  // emitted at 0.1, straight up
+  ps.Simulate(0.1f);  // 0.5 s: one more from the rate and the burst of 7
+  EXPECT_EQ(ps.particleCount(), 5 + 7);
+  ps.Simulate(0.1f);  // the first particle reached its 0.5 s lifetime
+  EXPECT_EQ(ps.particleCount(), 5 + 7 - 1 + 1);
+  for (int i = 0; i < 4; ++i) ps.Simulate(0.1f);
+  EXPECT_FALSE(ps.isPlaying());  // one cycle, not looping
+  EXPECT_TRUE(ps.isAlive());
+  ps.Simulate(1.0f);
+  EXPECT_EQ(ps.particleCount(), 0);
+  EXPECT_FALSE(ps.isAlive());
+
+  ps.maxParticles = 3;
+  ps.Emit(10);
+  EXPECT_EQ(ps.particleCount(), 3);
+}
+
+TEST_F(RenderModel, ParticleBurstThrowsTemplateCopiesAndRemovesThem) {
+  Templates::Register("Test/Coin", [](Scene&) -> GameObject& { return GameObject::Create("Coin"); });
+  GameObject& emitter = GameObject::Create("Emitter");
+  emitter.transform().SetPosition({1, 2, 0});
+  auto& burst = emitter.AddComponent<ParticleBurst>();
+  burst.templatePath = "Test/Coin";
+  burst.count = 6;
+  burst.startSpeed = 4;
+  burst.duration = 0.5f;
+  burst.acceleration = {0, 0, 0};
+  burst.Play();
+  engine.RunFrames(1);
+  EXPECT_EQ(burst.pieceCount(), 6);
+  GameObject* coin = engine.Find("Coin");
+  ASSERT_NE(coin, nullptr);
+  EXPECT_NEAR(glm::length(coin->transform().position() - Vector3(1, 2, 0)), 4.0f / 60.0f, 1e-3);
+  engine.Step(0.6);
+  EXPECT_FALSE(burst.isPlaying());
+  EXPECT_EQ(engine.Find("Coin"), nullptr);
+
+  burst.templatePath = "Test/Missing";
+  burst.Play();
+  EXPECT_FALSE(burst.isPlaying());
+}
