@@ -9,7 +9,7 @@ VoiceId SilentMixer::Play(const AudioClipPtr& clip, const VoiceParams& params) {
   ForgetFinished();
   const VoiceId id = NextVoiceId();
   Voice voice;
-  voice.clock = {Time::timeAsDouble(), clip->lengthSeconds(), params.pitch, params.loop};
+  voice.clock = VoiceClock::Start(Time::timeAsDouble(), *clip, params);
   voice.volume = std::clamp(params.volume, 0.0f, 1.0f);
   voices_.emplace(id, voice);
   return id;
