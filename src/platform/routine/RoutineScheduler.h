@@ -64,12 +64,12 @@ public:
 
   std::size_t runningCount() const;
 
-  // Called by Routine::promise_type::Suspend.
-  bool Suspend(RoutineEntry& entry, const RoutineWait& wait, std::coroutine_handle<> awaiting);
-
 private:
+  friend struct Routine::promise_type;
   enum class Stage { Routines, EndOfFrame };
 
+  // Records what a routine now waits for; false when the wait is already over.
+  bool Suspend(RoutineEntry& entry, const RoutineWait& wait, std::coroutine_handle<> awaiting);
   void RunStage(Stage stage);
   bool IsDue(RoutineEntry& entry, Stage stage);
   bool Poll(RoutineEntry& entry);
