@@ -1,0 +1,104 @@
+#include "content/art/ArtSheet.h"
+
+#include <algorithm>
+#include <map>
+
+#include "content/art/ArtCatalogue.h"
+#include "content/art/PixelCompose.h"
+#include "platform/sdl/ArtRasterizer.h"
+
+namespace {
+
+constexpr int kSheetWidth = 2200;
+constexpr int kPadding = 28;
+constexpr int kGap = 18;
+constexpr int kCaptionGap = 4;
+constexpr Rgb kSheetColor{24, 23, 33};
+constexpr Rgb kBandColor{33, 31, 45};
+
+const ArtSizes kSheetSizes{384, 216, 300, 200, 500, 300, 200, 72, 80, 40, 96, 110, 110};
+
+struct Item {
+  std::string label;
+  Sprite sprite;
+};
+
+const Pixels* PixelsOf(const Sprite& sprite) { return sprite.valid() ? TextureStore::Get(sprite.texture) : nullptr; }
+
+// An asset on the sheet: its image (or a magenta square if it is missing) over its caption.
+struct Cell {
+  const Pixels* image;
+  const Pixels* caption;
+  int x = 0, y = 0;
+  int imageWidth() const { return image ? image->width : 40; }
+  int imageHeight() const { return image ? image->height : 40; }
+  int width() const { return std::max(imageWidth(), caption ? caption->width : 0); }
+  int height() const { return imageHeight() + kCaptionGap + (caption ? caption->height : 0); }
+};
+
+// Lays the sheet out, drawing onto `canvas` when it is given; returns the height used.
+int Layout(ArtKit& kit, const std::map<ArtSection, std::vector<Item>>& sections, Pixels* canvas) {
+  int y = kPadding;
+  for (const auto& [section, items] : sections) {
+    const int bandTop = y - kPadding / 2;
+    const Pixels* title = PixelsOf(kit.Text(ArtSectionTitle(section), {ArtFont::SansBold, 30, Color{1.0f, 0.84f, 0.42f, 1.0f}}));
+    int x = kPadding, rowY = y + (title ? title->height : 0) + kGap / 2, rowHeight = 0;
+    std::vector<Cell> cells;
+    for (const Item& item : items) {
+      Cell cell{PixelsOf(item.sprite), PixelsOf(kit.Text(item.label, {ArtFont::Sans, 14, Color{0.78f, 0.78f, 0.85f, 1.0f}}))};
+      if (x + cell.width() > kSheetWidth - kPadding && x > kPadding) {
+        x = kPadding;
+        rowY += rowHeight + kGap;
+        rowHeight = 0;
+      }
+      cell.x = x;
+      cell.y = rowY;
+      x += cell.width() + kGap;
+      rowHeight = std::max(rowHeight, cell.height());
+      cells.push_back(cell);
+    }
+    const int bandBottom = rowY + rowHeight + kPadding / 2;
+    if (canvas) {
+      DrawOver(*canvas, BlankPixels(kSheetWidth - kPadding, bandBottom - bandTop, kBandColor, 255), kPadding / 2, bandTop);
+      if (title) DrawOver(*canvas, *title, kPadding, y);
+      for (const Cell& cell : cells) {
+        const int imageX = cell.x + (cell.width() - cell.imageWidth()) / 2;
+        DrawOver(*canvas, cell.image ? *cell.image : BlankPixels(40, 40, Rgb{255, 0, 255}, 255), imageX, cell.y);
+        if (cell.caption) {
+          DrawOver(*canvas, *cell.caption, cell.x + (cell.width() - cell.caption->width) / 2,
+                   cell.y + cell.imageHeight() + kCaptionGap);
+        }
+      }
+    }
+    y = bandBottom + kPadding;
+  }
+  return y;
+}
+
+}  // namespace
+
+ArtSheet ComposeArtSheet(ArtKit& kit) {
+  ArtSheet sheet;
+  std::map<ArtSection, std::vector<Item>> sections;
+  ForEachArt(kit, kSheetSizes, [&](ArtSection section, const std::string& label, const Sprite& sprite) {
+    if (!sprite.valid()) sheet.missing.push_back(label);
+    sections[section].push_back({label, sprite});
+  });
+  const int height = Layout(kit, sections, nullptr);
+  sheet.pixels = BlankPixels(kSheetWidth, height, kSheetColor, 255);
+  Layout(kit, sections, &sheet.pixels);
+  return sheet;
+}
+
+bool WriteArtSheet(const std::filesystem::path& file, std::string& error) {
+  ArtRasterizer rasterizer;
+  ArtKit kit(rasterizer);
+  const ArtSheet sheet = ComposeArtSheet(kit);
+  if (!ArtRasterizer::SavePng(sheet.pixels, file, error)) return false;
+  if (!sheet.missing.empty()) {
+    error = "some art could not be made:";
+    for (const std::string& label : sheet.missing) error += " [" + label + "]";
+    return false;
+  }
+  return true;
+}
