@@ -1,11 +1,10 @@
 // Cost of one frame of the engine loop with a busy scene: 10,000 objects with a per-frame
 // component, 1,000 running tweens and routines polling a condition every frame. Reports the
 // heap allocations per frame too: a poll of a waiting routine must allocate nothing.
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include <benchmark/benchmark.h>
+
+#include "AllocationCounter.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -14,7 +13,6 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
 
 class Spinner : public Component {
 protected:
@@ -47,10 +45,10 @@ void FrameLoop(benchmark::State& state) {
   Engine engine;
   BuildScene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
   engine.RunFrames(3);  // starts, first polls and pool growth happen here
-  const long before = allocations.load();
+  const long before = HeapAllocations();
   for (auto _ : state) engine.Frame();
   state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(HeapAllocations() - before) / static_cast<double>(state.iterations()));
 }
 
 }  // namespace
@@ -58,15 +56,3 @@ void FrameLoop(benchmark::State& state) {
 BENCHMARK(FrameLoop)->Args({10000, 1000, 100})->Args({0, 0, 1000})->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size)) return p;
-  throw std::bad_alloc();
-}
-// The replaced operator new allocates with malloc, so free is the matching release.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop

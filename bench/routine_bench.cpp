@@ -1,11 +1,10 @@
 // Cost of the routine stage: many routines polling a condition every frame, many looping on
 // a kept timed wait, and a churn of routines started and stopped. Reports heap allocations per
 // stage: resuming or polling a waiting routine must allocate nothing.
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include <benchmark/benchmark.h>
+
+#include "AllocationCounter.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -13,7 +12,6 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
 
 class Owner : public Component {};
 
@@ -26,7 +24,7 @@ Routine LoopsOnAKeptWait(float interval) {
 
 void ReportAllocations(benchmark::State& state, long before) {
   state.counters["allocs/stage"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(HeapAllocations() - before) / static_cast<double>(state.iterations()));
 }
 
 // The engine only advances game time here; the stage under test is the scheduler's own.
@@ -38,7 +36,7 @@ void RunStages(benchmark::State& state, StartOne startOne) {
   for (int i = 0; i < state.range(0); ++i) scheduler.Start(owner, startOne(i));
   engine.Frame();
   scheduler.Tick();
-  const long before = allocations.load();
+  const long before = HeapAllocations();
   for (auto _ : state) {
     engine.Frame();
     scheduler.Tick();
@@ -73,15 +71,3 @@ BENCHMARK(TimedLoops)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StartAndStop)->Unit(benchmark::kNanosecond);
 
 BENCHMARK_MAIN();
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size)) return p;
-  throw std::bad_alloc();
-}
-// The replaced operator new allocates with malloc, so free is the matching release.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop

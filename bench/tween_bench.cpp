@@ -2,11 +2,10 @@
 // move tweens, on varied easings), and of a steady churn of short tweens started and finished
 // every frame. Reports heap allocations per update: advancing running tweens must allocate
 // nothing.
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include <benchmark/benchmark.h>
+
+#include "AllocationCounter.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -15,7 +14,6 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
 
 void StartLongTweens(TweenManager& tweens, int count, float& sink) {
   for (int i = 0; i < count; ++i) {
@@ -31,7 +29,7 @@ void StartLongTweens(TweenManager& tweens, int count, float& sink) {
 
 void ReportAllocations(benchmark::State& state, long before) {
   state.counters["allocs/update"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(HeapAllocations() - before) / static_cast<double>(state.iterations()));
 }
 
 void RunningTweens(benchmark::State& state) {
@@ -40,7 +38,7 @@ void RunningTweens(benchmark::State& state) {
   float sink = 0;
   StartLongTweens(tweens, static_cast<int>(state.range(0)), sink);
   tweens.Update(1.0f / 60);  // the new tweens join the running list here
-  const long before = allocations.load();
+  const long before = HeapAllocations();
   for (auto _ : state) tweens.Update(1.0f / 60);
   benchmark::DoNotOptimize(sink);
   ReportAllocations(state, before);
@@ -68,15 +66,3 @@ BENCHMARK(RunningTweens)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TweenChurn)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size)) return p;
-  throw std::bad_alloc();
-}
-// The replaced operator new allocates with malloc, so free is the matching release.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
