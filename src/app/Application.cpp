@@ -1,12 +1,18 @@
 #include "app/Application.h"
 
 #include <csignal>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <iostream>
 #include <system_error>
 
 #include "app/CommandLine.h"
+#include "app/Display.h"
 #include "content/GameContent.h"
 #include "platform/core/Engine.h"
+#include "platform/automation/Script.h"
+#include "platform/automation/ScriptRunner.h"
 #include "platform/core/SceneManager.h"
 #include "platform/log/Debug.h"
 #include "platform/resources/Resources.h"
@@ -30,6 +36,45 @@ std::string KnownScenes() {
 std::unique_ptr<Clock> MakeClock(const AppOptions& options) {
   if (options.headless) return std::make_unique<ManualClock>(1.0 / options.fps);
   return std::make_unique<RealClock>();
+}
+
+std::optional<std::vector<ScriptCommand>> LoadScript(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!in) {
+    std::cerr << "slots: cannot read the script " << file << "\n";
+    return std::nullopt;
+  }
+  auto parsed = ParseScript(text.str());
+  if (auto* error = std::get_if<ScriptError>(&parsed)) {
+    std::cerr << file.string() << ":" << error->line << ": " << error->message << "\n";
+    return std::nullopt;
+  }
+  return std::get<std::vector<ScriptCommand>>(std::move(parsed));
+}
+
+// Runs frames until the player quits, the frame budget is spent or the script ends.
+// Returns the exit code.
+int RunFrames(Engine& engine, const AppOptions& options, ScriptRunner* script) {
+  std::signal(SIGINT, RequestStop);
+  std::signal(SIGTERM, RequestStop);
+  for (int frame = 0; !engine.quitRequested() && stopRequested == 0; ++frame) {
+    if (options.frames && frame >= *options.frames) {
+      if (script != nullptr) {
+        std::cerr << "slots: the script did not finish within " << *options.frames << " frames\n";
+        return 1;
+      }
+      break;
+    }
+    if (script != nullptr) {
+      const ScriptStatus status = script->BeforeFrame();
+      if (status == ScriptStatus::Failed) return 1;
+      if (status == ScriptStatus::Finished) break;
+    }
+    engine.Frame();
+  }
+  return 0;
 }
 
 }  // namespace
@@ -61,16 +106,27 @@ int RunApplication(int argc, char** argv) {
     Time::SetTargetFrameRate(options.headless ? 0 : options.fps);
     RegisterGameContent();
     const std::string scene = options.scene.empty() ? kStartSceneName : options.scene;
+    std::optional<std::vector<ScriptCommand>> commands;
+    if (!options.script.empty()) commands = LoadScript(options.script);
+    auto display = Display::Open(engine, options.headless, options.width, options.height);
     if (!SceneManager::HasScene(scene)) {
       std::cerr << "slots: unknown scene '" << scene << "'. Known scenes: " << KnownScenes() << "\n";
       code = 2;
+    } else if (!display) {
+      std::cerr << "slots: cannot open the " << (options.headless ? "off-screen surface" : "window")
+                << " (see the log above)\n";
+      code = 1;
+    } else if (!options.script.empty() && !commands) {
+      code = 1;
     } else {
       SceneManager::LoadScene(scene);
-      std::signal(SIGINT, RequestStop);
-      std::signal(SIGTERM, RequestStop);
-      for (int frame = 0; !engine.quitRequested() && stopRequested == 0; ++frame) {
-        if (options.frames && frame >= *options.frames) break;
-        engine.Frame();
+      std::optional<ScriptRunner> runner;
+      if (commands) runner.emplace(std::move(*commands), options.script.string(), *display, std::cerr);
+      code = RunFrames(engine, options, runner ? &*runner : nullptr);
+      std::string problem;
+      if (!options.screenshot.empty() && !display->Screenshot(options.screenshot, problem)) {
+        std::cerr << "slots: " << problem << "\n";
+        code = code == 0 ? 1 : code;
       }
     }
   }

@@ -30,6 +30,11 @@ std::variant<AppOptions, AppExit> ParseCommandLine(const std::vector<std::string
       ->check(CLI::ExistingDirectory)
       ->capture_default_str();
   app.add_option("--scene", options.scene, "Start in this scene instead of the start scene");
+  app.add_option("--script", options.script, "Play this automation script, then quit (exit 1 when it fails)")
+      ->check(CLI::ExistingFile);
+  app.add_option("--screenshot", options.screenshot, "Write the last frame as PNG when the game quits");
+  app.add_option("--width", options.width, "Window width in pixels")->check(CLI::Range(320, 7680));
+  app.add_option("--height", options.height, "Window height in pixels")->check(CLI::Range(240, 4320));
 
   std::vector<std::string> reversed(args.rbegin(), args.rend() - (args.empty() ? 0 : 1));
   try {

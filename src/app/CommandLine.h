@@ -14,6 +14,10 @@ struct AppOptions {
   std::filesystem::path dataDir;    // stored settings and local server data
   std::filesystem::path assetsDir;  // resource root: machines, tables and the rest
   std::string scene;                // scene to start in instead of the start scene
+  std::filesystem::path script;     // automation script to play; the game quits when it ends
+  std::filesystem::path screenshot; // PNG of the last frame, written when the game quits
+  int width = 1280;                 // window (or off-screen surface) size in pixels
+  int height = 720;
 };
 
 // The parse either yields options, or an exit: a message for stdout (help, version) with code

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/automation/ScriptRunner.h"
+
+class Engine;
+class SdlPresenter;
+
+// The game's screen: a window, or an off-screen surface when headless, plugged into the
+// engine's frame loop. Also what automation scripts take screenshots from.
+class Display final : public ScriptHost {
+public:
+  static std::unique_ptr<Display> Open(Engine& engine, bool headless, int width, int height);
+  ~Display() override;
+
+  bool Screenshot(const std::filesystem::path& file, std::string& error) override;
+
+private:
+  Display(Engine& engine, std::unique_ptr<SdlPresenter> presenter);
+
+  Engine& engine_;
+  std::unique_ptr<SdlPresenter> presenter_;
+};
