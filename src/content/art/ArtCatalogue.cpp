@@ -2,6 +2,7 @@
 
 #include <string>
 
+
 std::string_view ArtSectionTitle(ArtSection section) {
   switch (section) {
     case ArtSection::Backgrounds: return "Backgrounds";
@@ -19,41 +20,38 @@ std::string_view ArtSectionTitle(ArtSection section) {
 
 void ForEachArt(ArtKit& kit, const ArtSizes& sizes, const ArtVisitor& visit) {
   for (ArtThemeId theme : kAllArtThemes) {
-    visit(ArtSection::Backgrounds, std::string(GetArtTheme(theme).name),
+    visit(ArtSection::Backgrounds, "", GetArtTheme(theme).name,
           kit.Background(theme, sizes.backgroundWidth, sizes.backgroundHeight));
   }
   for (ArtThemeId theme : kAllArtThemes) {
-    visit(ArtSection::Panels, std::string(GetArtTheme(theme).name),
-          kit.Panel(theme, sizes.panelWidth, sizes.panelHeight));
+    visit(ArtSection::Panels, "", GetArtTheme(theme).name, kit.Panel(theme, sizes.panelWidth, sizes.panelHeight));
   }
   for (FrameMetal metal : kAllFrameMetals) {
-    visit(ArtSection::ReelFrames, std::string(FrameMetalName(metal)),
+    visit(ArtSection::ReelFrames, "", FrameMetalName(metal),
           kit.ReelFrame(metal, sizes.reelFrameWidth, sizes.reelFrameHeight));
   }
   for (ArtHue hue : kAllArtHues) {
     for (ButtonLook look : kAllButtonLooks) {
-      visit(ArtSection::Buttons, std::string(ArtHueName(hue)) + " " + std::string(ButtonLookName(look)),
+      visit(ArtSection::Buttons, "", std::string(ArtHueName(hue)) + " " + std::string(ButtonLookName(look)),
             kit.Button(hue, look, sizes.buttonWidth, sizes.buttonHeight));
     }
   }
-  for (ArtHue hue : kAllArtHues) visit(ArtSection::Badges, std::string(ArtHueName(hue)), kit.Badge(hue, sizes.badge));
-  for (ArtHue hue : kAllArtHues) {
-    visit(ArtSection::LineDots, std::string(ArtHueName(hue)), kit.LineDot(hue, sizes.lineDot));
-  }
+  for (ArtHue hue : kAllArtHues) visit(ArtSection::Badges, "", ArtHueName(hue), kit.Badge(hue, sizes.badge));
+  for (ArtHue hue : kAllArtHues) visit(ArtSection::LineDots, "", ArtHueName(hue), kit.LineDot(hue, sizes.lineDot));
   for (ArtSymbol symbol : kAllArtSymbols) {
-    visit(ArtSection::Symbols, std::string(ArtSymbolName(symbol)), kit.Symbol(symbol, sizes.symbol));
+    visit(ArtSection::Symbols, "", ArtSymbolName(symbol), kit.Symbol(symbol, sizes.symbol));
   }
   for (ArtThemeId theme : kAllArtThemes) {
     for (ArtSymbol symbol : kAllArtSymbols) {
-      visit(ArtSection::SymbolTiles, std::string(GetArtTheme(theme).name) + " " + std::string(ArtSymbolName(symbol)),
+      visit(ArtSection::SymbolTiles, GetArtTheme(theme).name, ArtSymbolName(symbol),
             kit.SymbolTile(symbol, theme, sizes.symbolTile));
     }
   }
   for (ArtAnimal animal : kAllArtAnimals) {
-    visit(ArtSection::Avatars, std::string(ArtAnimalName(animal)), kit.Avatar(animal, sizes.avatar));
+    visit(ArtSection::Avatars, "", ArtAnimalName(animal), kit.Avatar(animal, sizes.avatar));
   }
 }
 
 void PreloadArt(ArtKit& kit, const ArtSizes& sizes) {
-  ForEachArt(kit, sizes, [](ArtSection, const std::string&, const Sprite&) {});
+  ForEachArt(kit, sizes, [](ArtSection, std::string_view, std::string_view, const Sprite&) {});
 }

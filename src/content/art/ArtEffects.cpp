@@ -6,12 +6,19 @@ namespace {
 constexpr int kSoftSteps = 8;
 }
 
-void SoftShadow(SvgWriter& svg, const Box& box, double spread, double opacity) {
+void SoftShadow(SvgWriter& svg, const Box& box, double spread, double opacity, const Box* hole) {
   // Each ring adds a little darkness, so the sum fades smoothly from the box edge outwards.
+  const Paint shade = Solid(Rgb{0, 0, 0}, opacity / kSoftSteps);
   for (int i = kSoftSteps; i >= 1; --i) {
     const double grow = spread * i / kSoftSteps;
     const Box ring = box.Inset(-grow);
-    svg.Rect(ring.x, ring.y, ring.w, ring.h, box.radius + grow, Solid(Rgb{0, 0, 0}, opacity / kSoftSteps));
+    if (hole) {
+      svg.Path(RoundedRectPath(ring.x, ring.y, ring.w, ring.h, box.radius + grow) +
+                   RoundedRectPath(hole->x, hole->y, hole->w, hole->h, hole->radius),
+               shade, {}, true);
+    } else {
+      svg.Rect(ring.x, ring.y, ring.w, ring.h, box.radius + grow, shade);
+    }
   }
 }
 

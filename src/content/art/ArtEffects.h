@@ -10,8 +10,9 @@ struct Box {
   Box Moved(double dx, double dy) const { return {x + dx, y + dy, w, h, radius}; }
 };
 
-// A blurred dark shadow under a rounded box: rings growing outwards, each fainter.
-void SoftShadow(SvgWriter& svg, const Box& box, double spread, double opacity);
+// A blurred dark shadow under a rounded box: rings growing outwards, each fainter. A hole
+// keeps the shadow off a see-through middle (the window of a frame).
+void SoftShadow(SvgWriter& svg, const Box& box, double spread, double opacity, const Box* hole = nullptr);
 // Light bleeding inwards from the edge of a rounded box.
 void InnerGlow(SvgWriter& svg, const Box& box, Rgb color, double depth, double opacity);
 // The shiny upper band of a lacquered surface.

@@ -13,12 +13,14 @@ constexpr int kSheetWidth = 2200;
 constexpr int kPadding = 28;
 constexpr int kGap = 18;
 constexpr int kCaptionGap = 4;
+constexpr int kGroupColumn = 110;
 constexpr Rgb kSheetColor{24, 23, 33};
 constexpr Rgb kBandColor{33, 31, 45};
 
 const ArtSizes kSheetSizes{384, 216, 300, 200, 500, 300, 200, 72, 80, 40, 96, 110, 110};
 
 struct Item {
+  std::string group;
   std::string label;
   Sprite sprite;
 };
@@ -44,7 +46,22 @@ int Layout(ArtKit& kit, const std::map<ArtSection, std::vector<Item>>& sections,
     const Pixels* title = PixelsOf(kit.Text(ArtSectionTitle(section), {ArtFont::SansBold, 30, Color{1.0f, 0.84f, 0.42f, 1.0f}}));
     int x = kPadding, rowY = y + (title ? title->height : 0) + kGap / 2, rowHeight = 0;
     std::vector<Cell> cells;
+    const std::string* group = nullptr;
     for (const Item& item : items) {
+      // Each group starts its own row, headed by its name.
+      const bool newGroup = !item.group.empty() && (!group || *group != item.group);
+      if (newGroup && x > kPadding) {
+        x = kPadding;
+        rowY += rowHeight + kGap;
+        rowHeight = 0;
+      }
+      if (newGroup) {
+        group = &item.group;
+        Cell heading{PixelsOf(kit.Text(item.group, {ArtFont::SansBold, 18, Color{0.95f, 0.95f, 1.0f, 1.0f}})), nullptr,
+                     x, rowY};
+        cells.push_back(heading);
+        x += kGroupColumn;
+      }
       Cell cell{PixelsOf(item.sprite), PixelsOf(kit.Text(item.label, {ArtFont::Sans, 14, Color{0.78f, 0.78f, 0.85f, 1.0f}}))};
       if (x + cell.width() > kSheetWidth - kPadding && x > kPadding) {
         x = kPadding;
@@ -80,9 +97,10 @@ int Layout(ArtKit& kit, const std::map<ArtSection, std::vector<Item>>& sections,
 ArtSheet ComposeArtSheet(ArtKit& kit) {
   ArtSheet sheet;
   std::map<ArtSection, std::vector<Item>> sections;
-  ForEachArt(kit, kSheetSizes, [&](ArtSection section, const std::string& label, const Sprite& sprite) {
-    if (!sprite.valid()) sheet.missing.push_back(label);
-    sections[section].push_back({label, sprite});
+  ForEachArt(kit, kSheetSizes, [&](ArtSection section, std::string_view group, std::string_view label, const Sprite& sprite) {
+    std::string name = group.empty() ? std::string(label) : std::string(group) + " " + std::string(label);
+    if (!sprite.valid()) sheet.missing.push_back(name);
+    sections[section].push_back({std::string(group), std::string(label), sprite});
   });
   const int height = Layout(kit, sections, nullptr);
   sheet.pixels = BlankPixels(kSheetWidth, height, kSheetColor, 255);

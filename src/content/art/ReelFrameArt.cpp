@@ -33,7 +33,7 @@ std::string ReelFrameSvg(FrameMetal metal, int width, int height) {
   const Box window = outer.Inset(band);
   const std::vector<GradientStop> stops = MetalStops(metal);
 
-  SoftShadow(svg, outer.Moved(0, margin * 0.35), margin * 0.9, 0.6);
+  SoftShadow(svg, outer.Moved(0, margin * 0.35), margin * 0.9, 0.6, &window);
   // The outer band and an inner lip lit from the other side give the bezel two bevels.
   svg.Path(RoundedRectPath(outer.x, outer.y, outer.w, outer.h, outer.radius) +
                RoundedRectPath(lip.x, lip.y, lip.w, lip.h, lip.radius),
