@@ -1,0 +1,97 @@
+#include "platform/ui/UIFader.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+
+void UIFader::Awake() {
+  CaptureShownPlacement();
+  if (startHidden) Apply(0.0f);
+}
+
+void UIFader::OnDestroy() {
+  if (tween_ != 0) Tweens::Cancel(tween_);
+}
+
+void UIFader::CaptureShownPlacement() {
+  if (captured_) return;
+  captured_ = true;
+  if (const RectTransform* rect = gameObject().GetComponent<RectTransform>()) shownPosition_ = rect->anchoredPosition;
+  shownScale_ = transform().localScale();
+}
+
+CanvasGroup& UIFader::Group() {
+  if (CanvasGroup* group = gameObject().GetComponent<CanvasGroup>()) return *group;
+  return gameObject().AddComponent<CanvasGroup>();
+}
+
+bool UIFader::animating() const { return tween_ != 0 && Tweens::IsTweening(tween_); }
+
+void UIFader::Apply(float progress) {
+  progress_ = progress;
+  const bool shown = progress >= 1.0f;
+  CanvasGroup& group = Group();
+  if (fadeAlpha) group.alpha = std::clamp(progress, 0.0f, 1.0f);
+  group.interactable = shown;
+  group.blocksRaycasts = shown;
+  if (fadeMove) {
+    if (RectTransform* rect = gameObject().GetComponent<RectTransform>()) {
+      rect->anchoredPosition = shownPosition_ + hiddenOffset * (1.0f - progress);
+    }
+  }
+  if (fadeScale) transform().SetLocalScale(shownScale_ * (hiddenScale + (1.0f - hiddenScale) * progress));
+}
+
+void UIFader::SetShown(bool shown) {
+  CaptureShownPlacement();
+  if (tween_ != 0) Tweens::Cancel(tween_);
+  tween_ = 0;
+  Apply(shown ? 1.0f : 0.0f);
+}
+
+void UIFader::FadeIn(std::function<void()> onDone) {
+  CaptureShownPlacement();
+  if (!gameObject().activeSelf()) {
+    Apply(0.0f);
+    gameObject().SetActive(true);
+  }
+  AnimateTo(1.0f, easeIn, std::move(onDone));
+}
+
+void UIFader::FadeOut(std::function<void()> onDone) {
+  CaptureShownPlacement();
+  AnimateTo(0.0f, easeOut, [this, onDone = std::move(onDone)] {
+    if (deactivateWhenHidden) gameObject().SetActive(false);
+    if (onDone) onDone();
+  });
+}
+
+void UIFader::AnimateTo(float target, EaseAnim ease, std::function<void()> onDone) {
+  if (tween_ != 0) Tweens::Cancel(tween_);
+  tween_ = 0;
+  const float from = progress_;
+  // Only the remaining distance takes time, so reversing halfway takes half as long.
+  const float time = duration * std::abs(target - from);
+  if (time <= 0.0f) {
+    Apply(target);
+    if (onDone) onDone();
+    return;
+  }
+  // No clicks while moving, from this frame on.
+  CanvasGroup& group = Group();
+  group.interactable = false;
+  group.blocksRaycasts = false;
+  tween_ = Tweens::Value(gameObject(), from, target, time)
+               .SetEase(ease)
+               .SetOnUpdate([this](float p) { Apply(p); })
+               .SetOnComplete([this, target, onDone = std::move(onDone)] {
+                 tween_ = 0;
+                 Apply(target);
+                 if (onDone) onDone();
+               })
+               .id();
+}
