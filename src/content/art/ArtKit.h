@@ -18,7 +18,8 @@
 // without drawing anything. An asset that cannot be made is logged once and stays an invalid
 // Sprite (texture 0), so callers can draw nothing instead of failing.
 //
-// Panels, frames and buttons carry nine-slice borders so the UI can stretch them.
+// Panels and buttons carry nine-slice borders so the UI can stretch them; frames, whose edges
+// are studded, are made at the size they are shown. Not thread-safe: use it from the main loop.
 class ArtKit {
 public:
   explicit ArtKit(ArtSource& source);

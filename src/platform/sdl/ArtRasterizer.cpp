@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <vector>
 #include <fmt/format.h>
 
@@ -103,6 +104,7 @@ std::vector<double> AttributeNumbers(std::string_view tag, std::string_view name
 std::string SvgDocumentProblem(std::string_view svg) {
   const std::string_view body = Trimmed(svg);
   if (body.empty()) return "the SVG text is empty";
+  if (svg.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return "the SVG text is too long";
   const std::size_t open = body.find("<svg");
   if (open == std::string_view::npos) return "the text has no <svg> element";
   if (!body.ends_with("</svg>")) return "the SVG document does not end with </svg> (cut off?)";
