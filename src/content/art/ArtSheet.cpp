@@ -38,9 +38,59 @@ struct Cell {
   int height() const { return imageHeight() + kCaptionGap + (caption ? caption->height : 0); }
 };
 
-// Lays the sheet out, drawing onto `canvas` when it is given; returns the height used.
-int Layout(ArtKit& kit, const std::map<ArtSection, std::vector<Item>>& sections, Pixels* canvas) {
-  int y = kPadding;
+// Draws `sprite` with its centre at (cx, cy); a missing sprite draws nothing.
+void DrawCentred(Pixels& canvas, const Sprite& sprite, int cx, int cy) {
+  if (const Pixels* image = PixelsOf(sprite)) DrawOver(canvas, *image, cx - image->width / 2, cy - image->height / 2);
+}
+
+// The pieces put together the way a machine screen uses them, to judge how they go together.
+Pixels Showcase(ArtKit& kit) {
+  constexpr int kWidth = 1100, kHeight = 640, kTile = 120, kTileGap = 10;
+  Pixels scene = BlankPixels(kWidth, kHeight, Rgb{0, 0, 0}, 255);
+  DrawCentred(scene, kit.Background(ArtThemeId::Ruby, kWidth, kHeight), kWidth / 2, kHeight / 2);
+
+  const int frameX = 160, frameY = 26, frameW = 780, frameH = 505;
+  DrawOver(scene, BlankPixels(frameW - 100, frameH - 100, Rgb{14, 10, 20}, 255), frameX + 50, frameY + 50);
+  const int reelsLeft = frameX + (frameW - (5 * kTile + 4 * kTileGap)) / 2;
+  const int reelsTop = frameY + (frameH - (3 * kTile + 2 * kTileGap)) / 2;
+  for (int column = 0; column < 5; ++column) {
+    for (int row = 0; row < 3; ++row) {
+      const ArtSymbol symbol = kAllArtSymbols[static_cast<std::size_t>(column * 3 + row * 5 + column) % kAllArtSymbols.size()];
+      DrawCentred(scene, kit.SymbolTile(symbol, ArtThemeId::Ruby, kTile),
+                  reelsLeft + column * (kTile + kTileGap) + kTile / 2, reelsTop + row * (kTile + kTileGap) + kTile / 2);
+    }
+  }
+  DrawCentred(scene, kit.ReelFrame(FrameMetal::Gold, frameW, frameH), frameX + frameW / 2, frameY + frameH / 2);
+  for (int row = 0; row < 3; ++row) {
+    const int y = reelsTop + row * (kTile + kTileGap) + kTile / 2;
+    DrawCentred(scene, kit.LineDot(kAllArtHues[static_cast<std::size_t>(row)], 44), frameX - 24, y);
+    DrawCentred(scene, kit.LineDot(kAllArtHues[static_cast<std::size_t>(row)], 44), frameX + frameW + 24, y);
+  }
+
+  const TextArtStyle caption{ArtFont::SansBold, 30, Color{1, 1, 1, 1}};
+  const struct {
+    ArtHue hue;
+    ButtonLook look;
+    const char* text;
+    int x;
+  } buttons[] = {{ArtHue::Blue, ButtonLook::Normal, "BET", 300},
+                 {ArtHue::Green, ButtonLook::Normal, "SPIN", 550},
+                 {ArtHue::Purple, ButtonLook::Disabled, "AUTO", 800}};
+  for (const auto& button : buttons) {
+    DrawCentred(scene, kit.Button(button.hue, button.look, 220, 84), button.x, 585);
+    DrawCentred(scene, kit.Text(button.text, caption), button.x, 580);
+  }
+
+  DrawCentred(scene, kit.Avatar(ArtAnimal::Fox, 110), 80, 90);
+  DrawCentred(scene, kit.Badge(ArtHue::Gold, 84), 1020, 90);
+  DrawCentred(scene, kit.Text("25", {ArtFont::SansBold, 28, Color{1, 0.95f, 0.7f, 1}}), 1020, 90);
+  return scene;
+}
+
+// Lays the sheet out from `top` down, drawing onto `canvas` when it is given; returns the
+// height used.
+int Layout(ArtKit& kit, const std::map<ArtSection, std::vector<Item>>& sections, int top, Pixels* canvas) {
+  int y = top;
   for (const auto& [section, items] : sections) {
     const int bandTop = y - kPadding / 2;
     const Pixels* title = PixelsOf(kit.Text(ArtSectionTitle(section), {ArtFont::SansBold, 30, Color{1.0f, 0.84f, 0.42f, 1.0f}}));
@@ -102,9 +152,12 @@ ArtSheet ComposeArtSheet(ArtKit& kit) {
     if (!sprite.valid()) sheet.missing.push_back(name);
     sections[section].push_back({std::string(group), std::string(label), sprite});
   });
-  const int height = Layout(kit, sections, nullptr);
+  const Pixels showcase = Showcase(kit);
+  const int sectionsTop = kPadding + showcase.height + kPadding * 2;
+  const int height = Layout(kit, sections, sectionsTop, nullptr);
   sheet.pixels = BlankPixels(kSheetWidth, height, kSheetColor, 255);
-  Layout(kit, sections, &sheet.pixels);
+  DrawOver(sheet.pixels, showcase, (kSheetWidth - showcase.width) / 2, kPadding);
+  Layout(kit, sections, sectionsTop, &sheet.pixels);
   return sheet;
 }
 
