@@ -41,6 +41,13 @@ std::string ReelFrameSvg(FrameMetal metal, int width, int height) {
   svg.Path(RoundedRectPath(lip.x, lip.y, lip.w, lip.h, lip.radius) +
                RoundedRectPath(window.x, window.y, window.w, window.h, window.radius),
            svg.LinearGradient(Reversed(stops)), Stroke{Solid(stops[3].color, 0.9), std::max(1.0, band * 0.05)}, true);
+  // A machined groove along the middle of the outer band: a dark cut with a lit lower edge.
+  const Box groove = outer.Inset(band * 0.31);
+  svg.Rect(groove.x, groove.y, groove.w, groove.h, groove.radius, Paint{},
+           Stroke{Solid(stops[3].color, 0.55), std::max(1.0, band * 0.045)});
+  const Box grooveLight = groove.Inset(std::max(1.0, band * 0.045));
+  svg.Rect(grooveLight.x, grooveLight.y, grooveLight.w, grooveLight.h, grooveLight.radius, Paint{},
+           Stroke{Solid(Rgb{255, 255, 255}, 0.45), std::max(0.8, band * 0.03)});
   // Shade falling from the bezel onto whatever shows through the window.
   for (int i = 0; i < 6; ++i) {
     const Box ring = window.Inset(band * 0.05 * (i + 0.5));
