@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/Display.h"
 #include "content/GameContent.h"
+#include "content/art/ArtSheet.h"
 #include "platform/core/Engine.h"
 #include "platform/automation/Script.h"
 #include "platform/automation/ScriptRunner.h"
@@ -86,6 +87,14 @@ int RunApplication(int argc, char** argv) {
     return exit->code;
   }
   const AppOptions& options = std::get<AppOptions>(parsed);
+
+  if (!options.artSheet.empty()) {
+    Engine engine;  // the kit registers its sprites with the running engine's texture store
+    std::string problem;
+    if (WriteArtSheet(options.artSheet, problem)) return 0;
+    std::cerr << "slots: " << problem << "\n";
+    return 1;
+  }
 
   std::error_code error;
   std::filesystem::create_directories(options.dataDir, error);

@@ -33,6 +33,7 @@ std::variant<AppOptions, AppExit> ParseCommandLine(const std::vector<std::string
   app.add_option("--script", options.script, "Play this automation script, then quit (exit 1 when it fails)")
       ->check(CLI::ExistingFile);
   app.add_option("--screenshot", options.screenshot, "Write the last frame as PNG when the game quits");
+  app.add_option("--art-sheet", options.artSheet, "Write every art asset into one PNG contact sheet and quit");
   app.add_option("--width", options.width, "Window width in pixels")->check(CLI::Range(320, 7680));
   app.add_option("--height", options.height, "Window height in pixels")->check(CLI::Range(240, 4320));
 

@@ -16,6 +16,7 @@ struct AppOptions {
   std::string scene;                // scene to start in instead of the start scene
   std::filesystem::path script;     // automation script to play; the game quits when it ends
   std::filesystem::path screenshot; // PNG of the last frame, written when the game quits
+  std::filesystem::path artSheet;   // write every art asset into one PNG and quit
   int width = 1280;                 // window (or off-screen surface) size in pixels
   int height = 720;
 };
