@@ -1,0 +1,78 @@
+#include "net/records/AccountRecords.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> Keys(const std::string& text) {
+  std::vector<std::string> keys;
+  const Json object = ParseJson(text).value_or(Json());
+  for (const auto& [key, value] : object.items()) keys.push_back(key);
+  return keys;
+}
+
+}  // namespace
+
+TEST(AccountRecordsTest, EveryFieldIsWrittenCompactlyInDeclarationOrder) {
+  const std::string player = DumpJson(Json(PlayerRegisterInfo{}));
+  EXPECT_EQ(Keys(player), (std::vector<std::string>{"firstname", "lastname", "nickname", "emailaddress", "password",
+                                                     "googleid", "facebookid", "country", "gender", "age",
+                                                     "phonenumber", "kavucoin", "gamepoint", "homeaddress",
+                                                     "recommender", "vip", "questid", "animaltype"}));
+  EXPECT_EQ(player.find_first_of(" \n"), std::string::npos);
+  EXPECT_NE(player.find(R"("firstname":"")"), std::string::npos);
+
+  EXPECT_EQ(DumpJson(Json(GameInfo{})),
+            R"({"seq":0,"userid":0,"emailaddress":"","gamelevels":0,"gamelevelprogress":0.0,"rankings":0,)"
+            R"("questid":0,"complete":0,"regdate":""})");
+  EXPECT_EQ(DumpJson(Json(LobbyInfo{"Room", "a@b.c", 3, {"x", "y"}})),
+            R"({"roomname":"Room","emailaddress":"a@b.c","lobbyno":3,"followerid":["x","y"]})");
+}
+
+TEST(AccountRecordsTest, ReadingKeepsDefaultsForAbsentKeysAndIgnoresUnknownOnes) {
+  const auto player = ParseJsonRecord<PlayerRegisterInfo>(R"({"gamepoint":500})");
+  ASSERT_TRUE(player);
+  EXPECT_EQ(player->gamepoint, 500);
+  EXPECT_EQ(DumpJson(Json(*player)), DumpJson(Json(PlayerRegisterInfo{.gamepoint = 500})));
+
+  JsonError error;
+  const auto game =
+      ParseJsonRecord<GameInfo>(R"({"gamelevels":7,"gamelevelprogress":40.5,"bonus":true,"regdate":"2026"})", &error);
+  ASSERT_TRUE(game) << error.message;
+  EXPECT_EQ(game->gamelevels, 7);
+  EXPECT_FLOAT_EQ(game->gamelevelprogress, 40.5f);
+  EXPECT_EQ(game->regdate, "2026");
+  EXPECT_EQ(game->seq, 0);
+}
+
+TEST(AccountRecordsTest, RecordsSurviveARoundTrip) {
+  GameInfo game{.seq = 7, .userid = 12, .emailaddress = "p@q.r", .gamelevels = 100, .gamelevelprogress = 99.5f};
+  const auto back = ParseJsonRecord<GameInfo>(DumpJson(Json(game)));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(DumpJson(Json(*back)), DumpJson(Json(game)));
+
+  LobbyInfo lobby{"아싸 가자!!", "owner@x.y", 1, {"f1", "f2"}};
+  const auto lobbyBack = ParseJsonRecord<LobbyInfo>(DumpJson(Json(lobby)));
+  ASSERT_TRUE(lobbyBack);
+  EXPECT_EQ(lobbyBack->roomname, lobby.roomname);
+  EXPECT_EQ(lobbyBack->followerid, lobby.followerid);
+}
+
+TEST(AccountRecordsTest, TextThatIsNoRecordFailsWithAReason) {
+  for (const char* text : {"", "{\"gamepoint\":", "[1,2]", "42"}) {
+    JsonError error;
+    EXPECT_FALSE(ParseJsonRecord<PlayerRegisterInfo>(text, &error)) << text;
+    EXPECT_FALSE(error.message.empty()) << text;
+  }
+}
+
+TEST(AccountRecordsTest, AFieldOfTheWrongTypeKeepsItsDefault) {
+  const auto player = ParseJsonRecord<PlayerRegisterInfo>(R"({"gamepoint":"lots","nickname":"Ann","vip":2.5})");
+  ASSERT_TRUE(player);
+  EXPECT_EQ(player->gamepoint, 0);
+  EXPECT_EQ(player->vip, 0);
+  EXPECT_EQ(player->nickname, "Ann");
+  const auto lobby = ParseJsonRecord<LobbyInfo>(R"({"followerid":["a",3]})");
+  ASSERT_TRUE(lobby);
+  EXPECT_TRUE(lobby->followerid.empty());
+}
