@@ -1,6 +1,7 @@
 #include "app/Display.h"
 
 #include "platform/core/Engine.h"
+#include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlPresenter.h"
 
 std::unique_ptr<Display> Display::Open(Engine& engine, bool headless, int width, int height) {
@@ -11,7 +12,7 @@ std::unique_ptr<Display> Display::Open(Engine& engine, bool headless, int width,
 }
 
 Display::Display(Engine& engine, std::unique_ptr<SdlPresenter> presenter)
-    : engine_(engine), presenter_(std::move(presenter)) {
+    : engine_(engine), presenter_(std::move(presenter)), input_(SdlInput::AttachTo(*presenter_)) {
   engine_.SetPresenter(presenter_.get());
 }
 

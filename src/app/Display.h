@@ -7,6 +7,7 @@
 #include "platform/automation/ScriptRunner.h"
 
 class Engine;
+class SdlInput;
 class SdlPresenter;
 
 // The game's screen: a window, or an off-screen surface when headless, plugged into the
@@ -23,4 +24,5 @@ private:
 
   Engine& engine_;
   std::unique_ptr<SdlPresenter> presenter_;
+  std::unique_ptr<SdlInput> input_;
 };

@@ -8,6 +8,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -24,13 +26,6 @@ Json Vec(const Vector3& v) { return Json::array({v.x, v.y, v.z}); }
 
 }  // namespace
 
-std::optional<std::string> VisibleText(const GameObject& object) {
-  if (const Text* text = object.GetComponent<Text>()) return text->text;
-  return std::nullopt;
-}
-
-std::optional<bool> Interactable(const GameObject&) { return std::nullopt; }
-
 Json DumpObject(const GameObject& object) {
   Json out;
   out["name"] = object.name();
@@ -46,7 +41,12 @@ Json DumpObject(const GameObject& object) {
     Json c;
     c["type"] = TypeName(*component);
     c["enabled"] = component->enabled();
+    // Only what the player sees: an input field reports its display form, never the typed text.
     if (const auto* text = dynamic_cast<const Text*>(component.get())) c["text"] = text->text;
+    if (const auto* input = dynamic_cast<const InputField*>(component.get())) c["text"] = input->displayText();
+    if (const auto* selectable = dynamic_cast<const Selectable*>(component.get())) {
+      c["interactable"] = selectable->IsInteractable();
+    }
     components.push_back(std::move(c));
   }
   out["components"] = std::move(components);

@@ -9,8 +9,3 @@ class GameObject;
 // see (the text of a password input) is never written.
 Json DumpSceneTree();
 Json DumpObject(const GameObject& object);
-
-// What one object shows as text, as a player reads it (the first text component found on it).
-std::optional<std::string> VisibleText(const GameObject& object);
-// Whether the object's first interactive element accepts input; nullopt when it has none.
-std::optional<bool> Interactable(const GameObject& object);

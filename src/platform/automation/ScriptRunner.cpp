@@ -13,7 +13,8 @@
 #include "platform/random/Random.h"
 #include "platform/settings/Settings.h"
 #include "platform/time/Time.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/UiAutomation.h"
 
 namespace {
 
@@ -77,13 +78,11 @@ bool ScriptRunner::Fail(const ScriptCommand& command, const std::string& problem
   return false;
 }
 
-bool ScriptRunner::PointerTarget(const ScriptCommand& command, Vector2& position) {
+bool ScriptRunner::Act(const ScriptCommand& command, const std::function<std::optional<std::string>(GameObject&)>& action) {
   GameObject* object = GameObject::Find(command.name);
   if (object == nullptr) return Fail(command, "an active object named " + Quote(command.name), "none");
-  const auto* rect = object->GetComponent<RectTransform>();
-  if (rect == nullptr) return Fail(command, command.name + " has no on-screen rectangle to point at");
-  const Rect r = rect->screenRect();
-  position = {r.x + r.width / 2, r.y + r.height / 2};
+  if (const auto problem = action(*object)) return Fail(command, *problem);
+  WaitFrames(1);  // simulated input shows in the coming frame
   return true;
 }
 
@@ -97,33 +96,28 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     waitUntil_ = Time::timeAsDouble() + ToNumber(c.rest);
   } else if (verb == "frames") {
     WaitFrames(static_cast<int>(ToNumber(c.rest)));
-  } else if (verb == "click" || verb == "press" || verb == "hold" || verb == "type") {
-    Vector2 at;
-    if (!PointerTarget(c, at)) return false;
-    InputSimulator::PressMouse(at);
-    WaitFrames(1);
-    if (verb == "press") {
-      pressedAt_ = at;
-    } else if (verb == "hold") {
-      waitUntil_ = Time::timeAsDouble() + ToNumber(c.rest);
-      ThenAfterWait([this, at] {
-        InputSimulator::ReleaseMouse(at);
-        WaitFrames(1);
-      });
-    } else {
-      std::string typed = verb == "type" ? c.rest : std::string{};
-      ThenAfterWait([this, at, typed] {
-        InputSimulator::ReleaseMouse(at);
-        if (!typed.empty()) InputSimulator::TypeText(typed);
-        WaitFrames(1);
-      });
-    }
+  } else if (verb == "click") {
+    return Act(c, [](GameObject& o) { return UiAutomation::Click(o); });
+  } else if (verb == "press") {
+    return Act(c, [](GameObject& o) { return UiAutomation::Press(o); });
   } else if (verb == "release") {
-    Vector2 at;
-    if (!PointerTarget(c, at)) return false;
-    InputSimulator::ReleaseMouse(pressedAt_.value_or(at));
-    pressedAt_.reset();
-    WaitFrames(1);
+    return Act(c, [](GameObject& o) { return UiAutomation::Release(o); });
+  } else if (verb == "type") {
+    return Act(c, [&c](GameObject& o) { return UiAutomation::Type(o, c.rest); });
+  } else if (verb == "hold") {
+    if (!Act(c, [](GameObject& o) { return UiAutomation::Press(o); })) return false;
+    const Ref<GameObject> held(GameObject::Find(c.name));
+    waitUntil_ = Time::timeAsDouble() + ToNumber(c.rest);
+    ThenAfterWait([this, held, c] {
+      GameObject* object = held.get();
+      const auto problem = object != nullptr ? UiAutomation::Release(*object)
+                                             : std::optional<std::string>("the held object was destroyed");
+      if (problem) {
+        Fail(c, *problem);
+        failed_ = true;
+      }
+      WaitFrames(1);
+    });
   } else if (verb == "key") {
     const auto key = KeyCodeFromName(c.name);
     if (!key) return Fail(c, "a key name such as Space, Return, A or LeftArrow", Quote(c.name));
@@ -132,7 +126,7 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
   } else if (verb == "expect-text") {
     GameObject* object = GameObject::Find(c.name);
     if (object == nullptr) return Fail(c, "an active object named " + Quote(c.name), "none");
-    const auto text = VisibleText(*object);
+    const auto text = UiAutomation::DisplayedText(*object);
     if (!text) return Fail(c, "a text on " + Quote(c.name), "an object without text");
     if (*text != c.rest) return Fail(c, Quote(c.rest), Quote(*text));
   } else if (verb == "expect-active" || verb == "expect-interactable") {
@@ -142,7 +136,7 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     if (object == nullptr) return Fail(c, "an object named " + Quote(c.name), "none");
     bool found = object->activeInHierarchy();
     if (verb == "expect-interactable") {
-      const auto interactable = Interactable(*object);
+      const auto interactable = UiAutomation::Interactable(*object);
       if (!interactable) return Fail(c, "an interactive element on " + Quote(c.name), "none");
       found = *interactable && object->activeInHierarchy();
     }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/automation/Script.h"
-#include "platform/core/Math.h"
 
 class GameObject;
 
@@ -35,7 +34,8 @@ private:
   bool Run(const ScriptCommand& command);
   bool Fail(const ScriptCommand& command, const std::string& expected, const std::string& found);
   bool Fail(const ScriptCommand& command, const std::string& problem);
-  bool PointerTarget(const ScriptCommand& command, Vector2& position);
+  // Runs a UI action on the named object; a problem it reports fails the command.
+  bool Act(const ScriptCommand& command, const std::function<std::optional<std::string>(GameObject&)>& action);
   void WaitFrames(int frames) { framesToWait_ = frames; }
   void ThenAfterWait(std::function<void()> action) { afterWait_ = std::move(action); }
 
@@ -47,7 +47,6 @@ private:
   int framesToWait_ = 0;
   double waitUntil_ = 0;
   std::function<void()> afterWait_;
-  std::optional<Vector2> pressedAt_;  // where `press` put the pointer down, for `release`
   bool failed_ = false;
 };
 

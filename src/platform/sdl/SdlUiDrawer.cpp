@@ -7,29 +7,21 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/sdl/SdlGeometry.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlTextureCache.h"
 
-#if __has_include("platform/ui/CanvasGroup.h")
-#include "platform/ui/CanvasGroup.h"
-#define SLOTS_HAS_CANVAS_GROUP 1
-#endif
 
 namespace {
 float OwnGroupAlpha(const GameObject& object) {
-#ifdef SLOTS_HAS_CANVAS_GROUP
   float alpha = 1.0f;
   for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
     if (group->enabled()) alpha *= group->alpha;
   }
   return alpha;
-#else
-  (void)object;
-  return 1.0f;
-#endif
 }
 
 int TextAlign(TextAnchor a) { return static_cast<int>(a) % 3; }
