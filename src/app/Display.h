@@ -7,11 +7,13 @@
 #include "platform/automation/ScriptRunner.h"
 
 class Engine;
+class SdlDebugGui;
 class SdlInput;
 class SdlPresenter;
 
-// The game's screen: a window, or an off-screen surface when headless, plugged into the
-// engine's frame loop. Also what automation scripts take screenshots from.
+// The game's screen and speakers: a window (or an off-screen surface when headless) plugged
+// into the engine's frame loop, with input, the debug GUI and, in a window, the sound device.
+// Also what automation scripts take screenshots from.
 class Display final : public ScriptHost {
 public:
   static std::unique_ptr<Display> Open(Engine& engine, bool headless, int width, int height);
@@ -25,4 +27,5 @@ private:
   Engine& engine_;
   std::unique_ptr<SdlPresenter> presenter_;
   std::unique_ptr<SdlInput> input_;
+  std::unique_ptr<SdlDebugGui> debugGui_;
 };
