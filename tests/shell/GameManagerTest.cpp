@@ -16,7 +16,8 @@ struct GameManagerTest : ::testing::Test {
   void SetUp() override {
     // Every scene brings its own game manager, as each scene of the game does.
     for (const char* name : {"First", "Second"}) {
-      SceneManager::Register(name, [](Scene& scene) { scene.CreateGameObject("GameManager").AddComponent<GameManager>(); });
+      SceneManager::Register(name,
+                             [](Scene& scene) { scene.CreateGameObject("GameManager").AddComponent<GameManager>(); });
     }
   }
 };
@@ -41,7 +42,9 @@ TEST_F(GameManagerTest, TheFirstInstanceWinsAndKeepsItsRecordsAcrossScenes) {
   EXPECT_EQ(GameManager::Get()->m_GameInfo.gamelevels, 5);
 
   int managers = 0;
-  for (Scene* scene : engine.loadedScenes()) managers += static_cast<int>(scene->FindObjectsOfType<GameManager>().size());
+  for (Scene* scene : engine.loadedScenes()) {
+    managers += static_cast<int>(scene->FindObjectsOfType<GameManager>().size());
+  }
   EXPECT_EQ(managers, 1);
 }
 
