@@ -1,0 +1,110 @@
+#include <algorithm>
+#include <memory>
+
+#include "platform/core/GameObject.h"
+#include "platform/random/Random.h"
+#include "platform/tween/Tweens.h"
+#include "slot/reels/SlotGroupBehavior.h"
+
+// The three-phase spin of a reel and its cancellation.
+namespace Zelto {
+
+int SlotGroupBehavior::TurnTween(float to, float time, EaseAnim ease, float delay, bool relabel, Callback onComplete) {
+  Ref<SlotGroupBehavior> self(this);
+  float previous = 0.0f;
+  return Tweens::Value(gameObject(), 0.0f, to, time)
+      .SetEase(ease)
+      .SetDelay(delay)
+      .SetOnUpdate([self, previous, relabel](float value) mutable {
+        SlotGroupBehavior* reel = self.get();
+        if (reel == nullptr) return;
+        // Each step turns by the change since the last, so the whole tween turns exactly `to`.
+        reel->Turn(static_cast<double>(value) - static_cast<double>(previous));
+        previous = value;
+        if (relabel) reel->ChangeIcon();
+      })
+      .SetOnComplete(std::move(onComplete))
+      .id();
+}
+
+void SlotGroupBehavior::NextRotateCylinderEase(EaseAnim mainRotType, EaseAnim inRotType, EaseAnim outRotType,
+                                               float mainRotTime, float mainRotateTimeRandomize, float inRotTime,
+                                               float outRotTime, float inRotAngle, float outRotAngle,
+                                               std::int32_t nextOrderPosition, Callback rotCallBack) {
+  nextOrderPosition_ = simulate ? simPos : nextOrderPosition;
+
+  spinStartDelay = std::max(spinStartDelay, 0.0f);
+  const float spread = std::clamp(static_cast<float>(spinStartRandomize) / 100.0f, 0.0f, 0.2f);
+  const float startDelay = Random::Range(spinStartDelay * (1.0f - spread), spinStartDelay * (1.0f + spread));
+
+  inRotTime = std::clamp(inRotTime, 0.0f, 1.0f);
+  outRotTime = std::clamp(outRotTime, 0.0f, 1.0f);
+  inRotAngle = std::clamp(inRotAngle, 0.0f, 10.0f);
+  outRotAngle = std::clamp(outRotAngle, 0.0f, 10.0f);
+
+  Ref<SlotGroupBehavior> self(this);
+  tS.emplace();
+  tS->Add([self, inRotAngle, inRotTime, inRotType, startDelay](TweenSequence::Next step) {
+    if (SlotGroupBehavior* reel = self.get()) reel->TurnTween(inRotAngle, inRotTime, inRotType, startDelay, false, step);
+  });
+  if (nextOrderPosition_ == -1) {
+    tS->Add([self, mainRotTime](TweenSequence::Next step) {
+      if (SlotGroupBehavior* reel = self.get()) reel->RecurRotation(mainRotTime, step);
+    });
+  }
+  tS->Add([self, mainRotType, mainRotTime, mainRotateTimeRandomize, inRotAngle, outRotAngle](TweenSequence::Next step) {
+    if (SlotGroupBehavior* reel = self.get()) {
+      reel->RunMainPhase(mainRotType, mainRotTime, mainRotateTimeRandomize, inRotAngle, outRotAngle, step);
+    }
+  });
+  tS->Add([self, outRotAngle, outRotTime, outRotType](TweenSequence::Next step) {
+    if (SlotGroupBehavior* reel = self.get()) reel->TurnTween(outRotAngle, outRotTime, outRotType, 0.0f, false, step);
+  });
+  tS->Add([self, rotCallBack](TweenSequence::Next) {
+    SlotGroupBehavior* reel = self.get();
+    if (reel == nullptr) return;
+    reel->currOrderPosition = reel->nextOrderPosition_;
+    if (rotCallBack) rotCallBack();
+  });
+  tS->Start();
+}
+
+void SlotGroupBehavior::RunMainPhase(EaseAnim mainRotType, float mainRotTime, float spread, float inRotAngle,
+                                     float outRotAngle, Callback onDone) {
+  addRotateTime = std::max(addRotateTime, 0.0f);
+  const float f = std::clamp(spread, 0.0f, 0.2f);
+  const float duration = addRotateTime + Random::Range((1.0f - f) * mainRotTime, (1.0f + f) * mainRotTime);
+  spinSpeedMultiplier = std::max(spinSpeedMultiplier, 0);
+  const float strip = anglePerTileDeg * static_cast<float>(symbOrder.size());
+  const float travel = GetAngleToNextSymb(nextOrderPosition_) + strip * static_cast<float>(spinSpeedMultiplier);
+  TurnTween(-(travel + outRotAngle + inRotAngle), duration, mainRotType, 0.0f, true, std::move(onDone));
+}
+
+void SlotGroupBehavior::RecurRotation(float rotTime, Callback completeCallBack) {
+  Ref<SlotGroupBehavior> self(this);
+  const float strip = anglePerTileDeg * static_cast<float>(symbOrder.size());
+  TurnTween(-strip, rotTime, EaseAnim::EaseLinear, 0.0f, true, [self, rotTime, completeCallBack]() {
+    SlotGroupBehavior* reel = self.get();
+    if (reel == nullptr) return;
+    if (reel->nextOrderPosition_ == -1) {
+      reel->RecurRotation(rotTime, completeCallBack);
+    } else if (completeCallBack) {
+      completeCallBack();
+    }
+  });
+}
+
+void SlotGroupBehavior::SetNextOrder(std::int32_t r) {
+  if (nextOrderPosition_ == -1) nextOrderPosition_ = r;
+}
+
+void SlotGroupBehavior::CancelRotation() {
+  Tweens::Cancel(gameObject(), false);
+  if (tS) tS->Break();
+}
+
+void SlotGroupBehavior::OnDisable() { CancelRotation(); }
+
+void SlotGroupBehavior::OnDestroy() { CancelRotation(); }
+
+}  // namespace Zelto
