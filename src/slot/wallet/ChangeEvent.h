@@ -19,6 +19,9 @@ struct ChangeEventToken {
 // remove handlers (themselves included) while the event is being raised: a handler added
 // during a raise is first called by the next raise, a removed one is not called again, not
 // even later in the raise that removed it.
+//
+// The event lives in its owner: a subscriber that can outlive the owner (scene teardown destroys
+// in any order) holds the owner through Ref<> and removes its handlers only while it is alive.
 template <class... Args>
 class ChangeEvent {
 public:

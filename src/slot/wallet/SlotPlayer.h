@@ -26,6 +26,9 @@ class SlotPlayer : public Component, public PlayerConfig {
 public:
   static SlotPlayer* Instance() { return instance; }
 
+  // Takes the configuration a machine file gives (before Init; Init validates it).
+  void Configure(const PlayerConfig& config) { static_cast<PlayerConfig&>(*this) = config; }
+
   // Validation and loading, in the order the HUD expects its first events.
   void Init();
 

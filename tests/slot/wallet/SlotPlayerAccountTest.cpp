@@ -31,20 +31,23 @@ TEST_F(WalletTest, StartingAnnouncesEveryLoadedValueInLoadingOrder) {
                                        "autospins=1", "mini=10", "maxi=20", "mega=1000"}));
 }
 
-TEST_F(WalletTest, ConfigurationIsCorrectedBeforeLoading) {
-  SlotPlayer& wallet = LoadScene("Slot_3X5", {.configure = [](SlotPlayer& w) {
-                                                w.defCoinsCount = -1;
-                                                w.maxLineBet = 0;
-                                                w.defLineBet = 5;
-                                                w.maxAutoSpins = 10;
-                                                w.defAutoSpins = 50;
-                                                w.miniStart = -4;
-                                              }});
-  EXPECT_EQ(wallet.Coins(), 0);
+TEST_F(WalletTest, AMachinesConfigurationIsCorrectedBeforeLoading) {
+  Zelto::PlayerConfig config;
+  config.defCoinsCount = -1;
+  config.maxLineBet = 0;
+  config.defLineBet = 5;
+  config.maxAutoSpins = 10;
+  config.defAutoSpins = 50;
+  config.miniStart = -4;
+  config.saveData = true;
+  config.saveMegaJackPotKey = "machine_mega";
+  SlotPlayer& wallet = LoadScene("Slot_3X5", {.configure = [config](SlotPlayer& w) { w.Configure(config); }});
+  EXPECT_EQ(wallet.defCoinsCount, 0);
   EXPECT_EQ(wallet.maxLineBet, 1);
   EXPECT_EQ(wallet.LineBet(), 1);
   EXPECT_EQ(wallet.AutoSpinCount(), 10);
   EXPECT_EQ(wallet.MiniJackPot(), 0);
+  EXPECT_EQ(Settings::GetInt("machine_mega"), 1000);
 }
 
 TEST_F(WalletTest, AccountValuesAreReadFromAndWrittenToTheGameManagersRecords) {
