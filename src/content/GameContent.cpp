@@ -1,9 +1,11 @@
 #include "content/GameContent.h"
 
+#include "content/debug/DebugContent.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 
 void RegisterGameContent() {
   // The start scene holds nothing yet: the game's own scenes register after it.
   SceneManager::Register(kStartSceneName, [](Scene&) {});
+  InstallDebugContent();
 }
