@@ -1,5 +1,9 @@
 #pragma once
 
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#endif
+
 // The kind of device the game was built for. Phones get larger debug text, since the
 // console is read at arm's length on a small, dense screen.
 enum class DevicePlatform { Desktop, Android, IPhone };
@@ -7,7 +11,7 @@ enum class DevicePlatform { Desktop, Android, IPhone };
 constexpr DevicePlatform CurrentDevicePlatform() {
 #if defined(__ANDROID__)
   return DevicePlatform::Android;
-#elif defined(__APPLE__) && defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE
+#elif defined(__APPLE__) && TARGET_OS_IPHONE
   return DevicePlatform::IPhone;
 #else
   return DevicePlatform::Desktop;
