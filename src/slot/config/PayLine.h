@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "slot/config/SlotEvent.h"
 
 namespace Zelto {
+
+struct SlotControllerConfig;
 
 // One pay-table row: a symbol id per reel, left to right, -1 for any symbol.
 // The C++ copy constructor copies every field (rows are stored and moved around as values);
@@ -40,6 +43,30 @@ struct PayLine {
     copy.payMult = pLine.payMult;
     return copy;
   }
+
+  // The wild expansion and row comparisons live with the win evaluation (slot/win/PayLineWild.cpp,
+  // slot/win/PayLineCompare.cpp).
+
+  // The row's wild variants, in odometer order: copies with `wild_id` written into some of the
+  // substitutable positions, always keeping at least one real symbol of the row. Empty without a
+  // machine or with `useWild` off. Copies the machine's `useWildInFirstPosition` into this row.
+  std::vector<std::shared_ptr<PayLine>> GetWildLines(const SlotControllerConfig* sC);
+  // Positions (indices into `line`) the wild may take: named symbols other than the wild whose
+  // kind allows substitution; the leftmost named symbol only with `useWildInFirstPosition`.
+  std::vector<std::int32_t> GetPositionsForWild(std::int32_t wild_id, const SlotControllerConfig* sC) const;
+
+  // Same entries in `line` (pays are not compared); false for a missing row or an empty `line`.
+  bool IsEqual(const PayLine* pLine) const;
+  static bool ContainEqualLine(const std::vector<std::shared_ptr<PayLine>>& pList, const PayLine* pLine);
+
+  // A plain row of N symbols from the left: exactly N named symbols, or more entries of which the
+  // first N are named and entry N is any symbol (entries after it are not examined).
+  bool IsMatch3() const { return IsMatchN(3); }
+  bool IsMatch4() const { return IsMatchN(4); }
+  bool IsMatch5() const { return IsMatchN(5); }
+
+private:
+  bool IsMatchN(std::size_t n) const;
 };
 
 }  // namespace Zelto
