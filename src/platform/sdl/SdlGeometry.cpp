@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include <SDL.h>
 
@@ -10,17 +9,21 @@ unsigned char ToByte(float channel) {
   return static_cast<unsigned char>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
+void ToSdlVertices(const Mesh2D& mesh, std::vector<SDL_Vertex>& out) {
+  out.clear();
+  out.reserve(mesh.vertices.size());
+  for (const Mesh2D::Vertex& v : mesh.vertices) {
+    out.push_back({{v.position.x, v.position.y},
+                   {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+                   {v.uv.x, v.uv.y}});
+  }
+}
+
 void DrawScreenMesh(SDL_Renderer* renderer, SDL_Texture* texture, const Mesh2D& mesh) {
   if (mesh.empty()) return;
   // Reused between calls: the frame submits thousands of small meshes.
   thread_local std::vector<SDL_Vertex> vertices;
-  vertices.clear();
-  vertices.reserve(mesh.vertices.size());
-  for (const Mesh2D::Vertex& v : mesh.vertices) {
-    vertices.push_back({{v.position.x, v.position.y},
-                        {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
-                        {v.uv.x, v.uv.y}});
-  }
+  ToSdlVertices(mesh, vertices);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), mesh.indices.data(),
                      static_cast<int>(mesh.indices.size()));

@@ -54,7 +54,7 @@ void SdlUiDrawer::DrawImage(const Canvas& canvas, Image& image, float alpha) {
     if (texture == nullptr) return;
   }
   for (Mesh2D::Vertex& v : mesh_.vertices) v.position = canvas.CanvasToScreen(v.position);
-  DrawScreenMesh(renderer_, texture, mesh_);
+  meshes_.Draw(texture, texture != nullptr ? TextureStore::Get(mesh_.texture) : nullptr, mesh_);
 }
 
 void SdlUiDrawer::DrawText(const Canvas& canvas, Text& text, float alpha) {

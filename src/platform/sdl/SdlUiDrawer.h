@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Mesh2D.h"
+#include "platform/sdl/SdlMeshDrawer.h"
 
 struct SDL_Renderer;
 class Canvas;
@@ -15,7 +16,7 @@ class Text;
 class SdlUiDrawer {
 public:
   SdlUiDrawer(SDL_Renderer* renderer, SdlTextureCache& textures, SdlTextCache& texts)
-      : renderer_(renderer), textures_(textures), texts_(texts) {}
+      : renderer_(renderer), textures_(textures), texts_(texts), meshes_(renderer) {}
 
   void DrawCanvas(const Canvas& canvas);
 
@@ -27,5 +28,6 @@ private:
   SDL_Renderer* renderer_;
   SdlTextureCache& textures_;
   SdlTextCache& texts_;
+  SdlMeshDrawer meshes_;
   Mesh2D mesh_;
 };

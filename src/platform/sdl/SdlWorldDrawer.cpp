@@ -62,7 +62,7 @@ void SdlWorldDrawer::DrawSprite(const Camera& camera, const SpriteRenderer& spri
   if (sprite.flipY) std::swap(uv0.y, uv1.y);
   mesh_.Clear();
   AddScreenQuad(mesh_, *screen, uv0, uv1, sprite.color);
-  DrawScreenMesh(renderer_, texture, mesh_);
+  meshes_.Draw(texture, TextureStore::Get(sprite.sprite.texture), mesh_);
 }
 
 void SdlWorldDrawer::DrawTextMesh(const Camera& camera, const TextMesh& text) {
@@ -81,7 +81,7 @@ void SdlWorldDrawer::DrawTextMesh(const Camera& camera, const TextMesh& text) {
   if (!screen) return;
   mesh_.Clear();
   AddScreenQuad(mesh_, *screen, {0, 0}, {1, 1}, {1, 1, 1, text.color.a});
-  DrawScreenMesh(renderer_, rendered.texture, mesh_);
+  meshes_.Draw(rendered.texture, nullptr, mesh_);
 }
 
 void SdlWorldDrawer::DrawParticles(const Camera& camera, const ParticleSystem& particles) {
@@ -100,5 +100,5 @@ void SdlWorldDrawer::DrawParticles(const Camera& camera, const ParticleSystem& p
     const auto screen = ProjectQuad(camera, {p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u});
     if (screen) AddScreenQuad(mesh_, *screen, uv0, uv1, p.color);
   }
-  DrawScreenMesh(renderer_, texture, mesh_);
+  meshes_.Draw(texture, texture != nullptr ? TextureStore::Get(particles.sprite.texture) : nullptr, mesh_);
 }
