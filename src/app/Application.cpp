@@ -11,6 +11,7 @@
 #include "app/Display.h"
 #include "content/GameContent.h"
 #include "content/art/ArtSheet.h"
+#include "fixtures/toolkit/ToolkitScene.h"
 #include "platform/core/Engine.h"
 #include "platform/automation/Script.h"
 #include "platform/automation/ScriptRunner.h"
@@ -114,6 +115,7 @@ int RunApplication(int argc, char** argv) {
     Engine engine(MakeClock(options));
     Time::SetTargetFrameRate(options.headless ? 0 : options.fps);
     RegisterGameContent();
+    RegisterToolkitFixture();
     const std::string scene = options.scene.empty() ? kStartSceneName : options.scene;
     std::optional<std::vector<ScriptCommand>> commands;
     if (!options.script.empty()) commands = LoadScript(options.script);
