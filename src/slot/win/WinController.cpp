@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/core/Scene.h"
+#include "slot/SlotController.h"
 #include "slot/config/MachineConfig.h"
 #include "slot/reels/RayCaster.h"
 #include "slot/reels/SlotGroupBehavior.h"
@@ -32,6 +34,18 @@ WinController::WinController(const SlotControllerConfig& machine, std::vector<st
       jp_symb_id(machine.jp_symbol_id),
       sC(&machine),
       lineBehL(std::move(lines)) {}
+
+WinController::WinController(const SlotController& machine, std::vector<Ref<LineEvaluator>> lines)
+    : WinController(machine, machine.payTableFull, machine.slotGroupsBeh, std::move(lines)) {
+  topJumpTarget = machine.topJumpTarget;
+  bottomJumpTarget = machine.bottomJumpTarget;
+}
+
+std::vector<Ref<LineEvaluator>> FindSceneLines(const Scene& scene) {
+  std::vector<Ref<LineEvaluator>> lines;
+  for (LineEvaluator* line : scene.FindObjectsOfType<LineEvaluator>()) lines.emplace_back(line);
+  return lines;
+}
 
 template <class Fn>
 void WinController::ForEachWindowTile(Fn&& fn) const {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "slot/config/PayLine.h"
 #include "slot/config/SlotEnums.h"
@@ -14,8 +15,13 @@
 namespace Zelto {
 
 struct SlotControllerConfig;
+class SlotController;
 class SlotGroupBehavior;
 class SlotSymbol;
+
+// Every active pay line of a scene, in the scene's order: what the machine hands its win
+// controller at start, once the lines controller has created the lines.
+std::vector<Ref<LineEvaluator>> FindSceneLines(const Scene& scene);
 
 // Decides what a spin won once every reel has stopped: the selected lines' rows, the scatter row
 // paid by the exact number of scatters in the window, and the jackpot; then offers the totals
@@ -38,6 +44,8 @@ public:
   bool useMaxiJackPot = false;
   bool useMiniJackPot = false;
   std::int32_t jp_symb_id = -1;  // -1: the most frequent symbol in the window
+  Ref<GameObject> topJumpTarget;
+  Ref<GameObject> bottomJumpTarget;
   const SlotControllerConfig* sC = nullptr;
   // In the order the scene gave them.
   std::vector<Ref<LineEvaluator>> lineBehL;
@@ -47,7 +55,10 @@ public:
   std::optional<WinData> scatterWin;
   std::optional<std::vector<Ref<SlotSymbol>>> jackPotWinSymbols;
 
-  // `payTableFull` and the reels are the machine's run-time members (built at its start-up).
+  // A started machine: its full pay table, reels, jump targets and configuration.
+  WinController(const SlotController& machine, std::vector<Ref<LineEvaluator>> lines);
+  // A configuration with the run-time pieces given apart (tools and tests without a machine
+  // component).
   WinController(const SlotControllerConfig& machine, std::vector<std::shared_ptr<PayLine>> payTableFull,
                 std::vector<Ref<SlotGroupBehavior>> reels, std::vector<Ref<LineEvaluator>> lines);
 
