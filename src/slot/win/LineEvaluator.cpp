@@ -5,12 +5,14 @@
 
 namespace Zelto {
 
+SlotSymbol* LineEvaluator::TileAt(std::size_t position) const {
+  const RayCaster* caster = rayCasters[position].get();
+  return caster == nullptr ? nullptr : caster->GetSymbol();
+}
+
 void LineEvaluator::ReadTiles() {
   tiles_.resize(rayCasters.size());
-  for (std::size_t i = 0; i < rayCasters.size(); ++i) {
-    const RayCaster* caster = rayCasters[i].get();
-    tiles_[i] = caster == nullptr ? nullptr : caster->GetSymbol();
-  }
+  for (std::size_t i = 0; i < rayCasters.size(); ++i) tiles_[i] = TileAt(i);
 }
 
 bool LineEvaluator::Matches(const PayLine& payLine) const {
@@ -35,8 +37,13 @@ WinData LineEvaluator::MakeWin(const PayLine& payLine) const {
 
 std::optional<WinData> LineEvaluator::GetPayLineWin(const PayLine* payLine) {
   if (payLine == nullptr || payLine->line.size() != rayCasters.size()) return std::nullopt;
-  ReadTiles();
-  if (!Matches(*payLine)) return std::nullopt;
+  // Only the positions the row names are read, up to the first that does not match.
+  tiles_.assign(rayCasters.size(), nullptr);
+  for (std::size_t i = 0; i < rayCasters.size(); ++i) {
+    if (payLine->line[i] < 0) continue;
+    tiles_[i] = TileAt(i);
+    if (tiles_[i] == nullptr || tiles_[i]->iconID != payLine->line[i]) return std::nullopt;
+  }
   return MakeWin(*payLine);
 }
 

@@ -49,6 +49,7 @@ public:
   void ResetLineWinning() { win.reset(); }
 
 private:
+  SlotSymbol* TileAt(std::size_t position) const;
   // Reads the tile under every position into tiles_ (reused: no allocation once sized).
   void ReadTiles();
   bool Matches(const PayLine& payLine) const;

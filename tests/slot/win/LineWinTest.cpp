@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WindowRig.h"
+#include "slot/reels/CountingAllocator.h"
 #include "slot/win/PayTableFull.h"
 
 namespace Zelto {
@@ -153,6 +154,32 @@ TEST(FindWin, ARowNamingTheWildPaysWildsOnTheReels) {
   TestLine& line = rig.AddStraightLine(0);
   line.FindWin(BuildPayTableFull(rig.machine));
   EXPECT_EQ(line.WonCoins(), 50);
+}
+
+// The payout tools evaluate lines millions of times: choosing a row reads each position once and
+// allocates nothing of its own; only the paying row's record is built.
+TEST(FindWin, ReadsEachPositionOnceAndAllocatesNothingOfItsOwn) {
+  WindowRig rig({{A, B, C, A, B}});
+  TestLine& line = rig.AddStraightLine(0);
+  std::vector<std::shared_ptr<PayLine>> table;
+  for (std::int32_t k = 0; k < 40; ++k) table.push_back(Row({C, C, k % 2 == 0 ? A : B, _, _}, k + 1));
+  line.FindWin(table);  // sizes the reused tile buffer
+  ASSERT_FALSE(line.IsWinningLine());
+
+  const PayLine miss({A, C, _, _, _}, 1, 0);
+  long pointQueries = 0;
+  {
+    CountAllocations count;
+    for (const auto& caster : line.rayCasters) ASSERT_NE(caster->GetSymbol(), nullptr);
+    pointQueries = CountedAllocations();
+  }
+  CountAllocations count;
+  line.FindWin(table);
+  EXPECT_EQ(CountedAllocations(), pointQueries);
+  // One row alone reads its named positions up to the first mismatch: here the first two.
+  const long perQuery = pointQueries / static_cast<long>(line.rayCasters.size());
+  EXPECT_FALSE(line.GetPayLineWin(&miss));
+  EXPECT_EQ(CountedAllocations(), pointQueries + 2 * perQuery);
 }
 
 }  // namespace
