@@ -50,8 +50,11 @@ std::optional<std::string> CheckReachable(const GameObject& object) {
   if (!at) return Quote(object.name()) + " has no rectangle or collider on screen";
   const std::optional<PointerHit> hit = RaycastPointer(*at);
   if (!hit) return "nothing catches the pointer at " + Describe(*at) + ", the centre of " + Quote(object.name());
-  // The hit may be the object, a part of it, or the widget it is a part of (a label).
-  if (InSubtree(*hit->object, object) || InSubtree(object, *hit->object)) return std::nullopt;
+  // The hit may be the object or a part of it; or, when the object is a part of a widget (the
+  // label of a button), that widget. A plain container above it does not count: that is the
+  // pointer landing next to a hidden or see-through target.
+  if (InSubtree(*hit->object, object)) return std::nullopt;
+  if (InSubtree(object, *hit->object) && hit->object->GetComponent<Selectable>() != nullptr) return std::nullopt;
   return "the pointer at " + Describe(*at) + " lands on " + Quote(hit->object->name()) + ", not " +
          Quote(object.name());
 }
