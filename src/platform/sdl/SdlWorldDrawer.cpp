@@ -10,6 +10,8 @@
 #include "platform/render/RenderQueue.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
+#include "platform/time/Time.h"
+#include "platform/sdl/FadePulse.h"
 #include "platform/sdl/SdlGeometry.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlTextureCache.h"
@@ -60,8 +62,10 @@ void SdlWorldDrawer::DrawSprite(const Camera& camera, const SpriteRenderer& spri
   Vector2 uv1 = sprite.sprite.uvMax();
   if (sprite.flipX) std::swap(uv0.x, uv1.x);
   if (sprite.flipY) std::swap(uv0.y, uv1.y);
+  Color color = sprite.color;
+  color.a *= FadePulse(sprite, Time::timeAsDouble());
   mesh_.Clear();
-  AddScreenQuad(mesh_, *screen, uv0, uv1, sprite.color);
+  AddScreenQuad(mesh_, *screen, uv0, uv1, color);
   meshes_.Draw(texture, TextureStore::Get(sprite.sprite.texture), mesh_);
 }
 
