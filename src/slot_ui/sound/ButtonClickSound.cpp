@@ -1,0 +1,32 @@
+#include "slot_ui/sound/ButtonClickSound.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "slot_ui/sound/SoundMaster.h"
+
+namespace Zelto {
+
+void ButtonClickSound::Start() {
+  b = gameObject().GetComponent<Button>();
+  Button* button = b.get();
+  if (button == nullptr) return;
+  if (listener_ != 0) button->onClick.RemoveListener(listener_);
+  listener_ = button->onClick.AddListener([this] { ClickSound(); });
+}
+
+void ButtonClickSound::OnDestroy() {
+  if (Button* button = b.get(); button != nullptr && listener_ != 0) button->onClick.RemoveListener(listener_);
+  listener_ = 0;
+}
+
+void ButtonClickSound::ClickSound() {
+  SoundMaster* sounds = SoundMaster::Instance();
+  if (sounds == nullptr) return;
+  if (clickSound) {
+    sounds->PlayClip(0.0f, clickSound);
+  } else {
+    sounds->SoundPlayClick(0.0f);
+  }
+}
+
+}  // namespace Zelto
