@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "content/art/SvgWriter.h"
+#include "content/slots/PayLinesContent.h"
 #include "content/slots/SlotArt.h"
 #include "content/slots/SlotLayout.h"
 #include "content/slots/WindowCamera.h"
@@ -217,4 +218,5 @@ void BuildSlotScene(Scene& scene, std::string_view sceneName, const SlotSceneLoo
   }
   AddReelDressing(scene, layout, look);
   AddReelFrame(scene, layout, look);
+  BuildPayLines(scene, controller, machine, layout);
 }
