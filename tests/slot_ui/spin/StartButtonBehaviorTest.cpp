@@ -119,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Boundary, SpinButtonHold,
                          ::testing::Values(HoldCase{2.0, SpinTypes::Single, "before"},
                                            HoldCase{2.25, SpinTypes::Auto, "AUTO"},
                                            HoldCase{4.0, SpinTypes::Auto, "AUTO"}),
-                         [](const ::testing::TestParamInfo<HoldCase>& info) {
-                           return "Held" + std::to_string(static_cast<int>(info.param.heldSeconds * 100)) + "cs";
+                         [](const ::testing::TestParamInfo<HoldCase>& held) {
+                           return "Held" + std::to_string(static_cast<int>(held.param.heldSeconds * 100)) + "cs";
                          });
 
 TEST_F(SpinButtonTest, SlidingOffTheButtonEndsTheHoldTiming) {
