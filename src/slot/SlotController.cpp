@@ -3,6 +3,7 @@
 #include "platform/core/Singleton.h"
 #include "slot/reels/SlotGroupBehavior.h"
 #include "slot/win/PayTableFull.h"
+#include "slot/win/WinController.h"
 #include "slot/wallet/SlotPlayer.h"
 
 namespace Zelto {
@@ -10,6 +11,9 @@ namespace Zelto {
 SlotController* SlotController::instance = nullptr;
 
 SlotPlayer* SlotController::MPlayer() { return SlotPlayer::Instance(); }
+
+SlotController::SlotController() = default;
+SlotController::~SlotController() = default;
 
 void SlotController::Awake() {
   if (!ClaimSingleton(instance, this)) return;
@@ -26,15 +30,28 @@ void SlotController::Start() {
     if (reel) reel->CreateSlotCylinder(slotIcons, slotTilesCount, tilePrefab);
   }
   payTableFull = BuildPayTableFull(*this);
+  winController = std::make_unique<WinController>(*this, FindSceneLines(gameObject().scene()));
   // The machine file chooses the source: the engine's random numbers or the Mersenne Twister.
   rng = std::make_unique<RNG>(RandomGenerator, std::move(reelsData));
   if (SlotPlayer* player = MPlayer()) player->ResetPrevSession();
+  SetInputActivity(true);
 }
 
 void SlotController::Update() {
   if (rng) rng->Update();
 }
 
-void SlotController::OnDestroy() { ReleaseSingleton(instance, this); }
+void SlotController::OnDisable() { CancelPresentations(); }
+
+void SlotController::OnDestroy() {
+  CancelPresentations();
+  ReleaseSingleton(instance, this);
+}
+
+void SlotController::CancelPresentations() {
+  if (!winController) return;
+  services.Presentation().WinLightCancel();
+  services.Presentation().WinZoomCancel();
+}
 
 }  // namespace Zelto

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/routine/Routine.h"
+#include "slot/config/SlotEnums.h"
+#include "slot/config/SlotRecords.h"
+
+namespace Zelto {
+
+// What the spin cycle asks of the screen around the machine. The popups, sounds, HUD, win
+// presentation and stage live in libraries above the machine, so the scene hands the machine
+// these narrow views of them (see SlotSpinServices). Every call has a default that does
+// nothing, so a scene without the service spins all the same.
+
+// The popup layer.
+class ISpinPopups {
+public:
+  virtual ~ISpinPopups() = default;
+  // True when no popup window is open; the spin waits on it before paying.
+  virtual bool HasNoPopUp() const { return true; }
+  // The default message window; `showTime` > 0 closes it by itself after that many seconds.
+  virtual void ShowMessage(const std::string& caption, const std::string& message, float showTime,
+                           std::function<void()> callback) {
+    (void)caption, (void)message, (void)showTime, (void)callback;
+  }
+  // The big-win window (template BigWinPrefab), closing by itself after `showTime` seconds.
+  virtual void ShowBigWin(const std::string& caption, const std::string& message, float showTime) {
+    (void)caption, (void)message, (void)showTime;
+  }
+  // The jackpot window of `type`, closing by itself after `showTime` seconds.
+  virtual void ShowMessageJackpot(float showTime, const std::string& message, JackPotType type,
+                                  std::function<void()> callback) {
+    (void)showTime, (void)message, (void)type, (void)callback;
+  }
+  // The jackpot window of `type` without a timer: it stays until the player closes it.
+  virtual void ShowMessageJackpot(const std::string& message, JackPotType type) { (void)message, (void)type; }
+};
+
+// The slot sounds and the sound master.
+class ISpinSounds {
+public:
+  virtual ~ISpinSounds() = default;
+  virtual void SoundPlayRotation(float delay) { (void)delay; }  // loops until StopLoopClip
+  virtual void StopLoopClip() {}
+  virtual void SoundPlayWinCoins(float delay) { (void)delay; }
+  virtual void SoundPlayWinFreeSpin(float delay) { (void)delay; }
+  virtual void SoundPlaySlotLoose(float delay) { (void)delay; }
+  virtual void StopAllClip(bool stopMusic) { (void)stopMusic; }
+  virtual void PlayCurrentMusic() {}
+};
+
+// The player's controls: the HUD read-outs and buttons, the spin button's mode and the touch
+// pad of the slot field.
+class ISpinControls {
+public:
+  virtual ~ISpinControls() = default;
+  virtual void SetWinInfo(int coins) { (void)coins; }
+  // Returns the spin button to single mode, which clears the machine's auto mode.
+  virtual void ResetAuto() {}
+  // Every HUD button, the spin button included.
+  virtual void SetControlActivity(bool activity) { (void)activity; }
+  // Every HUD button but the spin button, which gets `startButtonAcivity`.
+  virtual void SetControlActivity(bool activity, bool startButtonAcivity) {
+    (void)activity, (void)startButtonAcivity;
+  }
+  // The touch pad through which the pay-line badges are pressed.
+  virtual void SetTouchActivity(bool activity) { (void)activity; }
+};
+
+// The win presentation.
+class IWinPresentation {
+public:
+  using LineWinCallback = std::function<void(const WinData& win)>;
+  using Callback = std::function<void()>;
+
+  virtual ~IWinPresentation() = default;
+  virtual void WinEffectsShow(bool flashingLines, bool showSymbolParticles) {
+    (void)flashingLines, (void)showSymbolParticles;
+  }
+  virtual void WinZoomCancel() {}
+  virtual void WinLightCancel() {}
+  virtual void HideAllLines() {}
+  // Shows every win once, then calls `completeCallBack`; a cancel before that means the
+  // completion is never called. With nothing to present the show is over at once.
+  virtual void WinSymbolShow(WinShowType winShowType, bool flashLine, LineWinCallback lineWinCallBack,
+                             Callback scatterWinCallBack, Callback jackPotWinCallBack, Callback completeCallBack) {
+    (void)winShowType, (void)flashLine, (void)lineWinCallBack, (void)scatterWinCallBack, (void)jackPotWinCallBack;
+    if (completeCallBack) completeCallBack();
+  }
+};
+
+// The stage of the slot screen: the canvas clips, the stereo camera rig, the free-bonus
+// button, the jackpot celebration and the fortune-wheel mini-game.
+class ISpinStage {
+public:
+  virtual ~ISpinStage() = default;
+  // The scene object "GameCanvas" plays the named clip.
+  virtual void PlayGameCanvasClip(const std::string& clip) { (void)clip; }
+  virtual void StereoSetMax() {}
+  virtual void StereoSetMin() {}
+  // The free-bonus button's button component is enabled or disabled.
+  virtual void SetFreeBonusButtonEnabled(bool enabled) { (void)enabled; }
+  // The jackpot celebration, for the machine to run as its own timed routine; empty when the
+  // scene has none.
+  virtual Routine JackpotCelebration() { return {}; }
+  // True while the fortune-wheel mini-game runs.
+  virtual bool MiniGameStarted() const { return false; }
+};
+
+// The services a slot scene gives its machine. An empty slot stands for a service the scene
+// does not have: its calls do nothing.
+struct SlotSpinServices {
+  std::shared_ptr<ISpinPopups> popups;
+  std::shared_ptr<ISpinSounds> sounds;
+  std::shared_ptr<ISpinControls> controls;
+  std::shared_ptr<IWinPresentation> presentation;
+  std::shared_ptr<ISpinStage> stage;
+
+  ISpinPopups& Popups() const;
+  ISpinSounds& Sounds() const;
+  ISpinControls& Controls() const;
+  IWinPresentation& Presentation() const;
+  ISpinStage& Stage() const;
+};
+
+}  // namespace Zelto
