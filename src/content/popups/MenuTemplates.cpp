@@ -1,0 +1,119 @@
+#include "content/popups/PopupShell.h"
+#include "content/popups/PopupTemplates.h"
+#include "content/popups/PopupWidgets.h"
+#include "content/popups/WindowTemplates.h"
+#include "content/slots/SlotArt.h"
+#include "platform/core/GameObject.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "slot_ui/popups/LevelXPController.h"
+#include "slot_ui/popups/MainMenuController.h"
+#include "slot_ui/popups/SettingsMenuController.h"
+#include "slot_ui/popups/ShopWindowController.h"
+#include "slot_ui/popups/SlotGuiController.h"
+
+using namespace PopupWidgets;
+using Zelto::Position;
+
+namespace {
+
+constexpr const char* kAboutText =
+    "Spin the reels, line up symbols on your pay lines and collect the jackpots.\n"
+    "Coins are virtual and have no cash value.";
+
+// Ten volume steps, lit left to right.
+constexpr int kVolumeSteps = 10;
+
+Sprite StepSprite(bool lit) {
+  return SlotArtKit().LineDot(lit ? ArtHue::Gold : ArtHue::Purple, 44);
+}
+
+}  // namespace
+
+GameObject& BuildMainMenuWindow() {
+  WindowShell shell = MakeWindowShell("MainMenuWindowPrefab", {640.0f, 700.0f},
+                                      SlideOptions(Position::LeftMiddleOut, Position::LeftMiddleOut));
+  auto& menu = shell.root.AddComponent<Zelto::MainMenuController>();
+  // The links are settings, so they can change without a new build; read when the menu opens.
+  menu.ANDROID_RATE_URL = Settings::GetString(kRateUrlSetting);
+  menu.SUPPORT_URL = Settings::GetString(kSupportUrlSetting);
+  AddTitle(shell, "MENU");
+  const Ref<Zelto::MainMenuController> self(&menu);
+  const Vector2 size{400.0f, 100.0f};
+  CandyButton(shell.panel, "rateButton", "RATE US", ArtHue::Gold, {0.0f, 130.0f}, size,
+              [self] { if (self) self->RateUsButton_Click(); });
+  CandyButton(shell.panel, "settingsButton", "SETTINGS", ArtHue::Blue, {0.0f, 0.0f}, size,
+              [self] { if (self) self->SettingsButton_Click(); });
+  CandyButton(shell.panel, "aboutButton", "ABOUT", ArtHue::Purple, {0.0f, -130.0f}, size, [] {
+    if (auto* gui = Zelto::SlotGuiController::Instance()) gui->ShowMessageAbout("SLOTS", kAboutText, nullptr, [] {}, nullptr);
+  });
+  CandyButton(shell.panel, "closeMenuButton", "CLOSE", ArtHue::Red, {0.0f, -260.0f}, {300.0f, 88.0f},
+              [self] { if (self) self->CloseWindow(); });
+  return shell.root;
+}
+
+GameObject& BuildSettingsWindow() {
+  WindowShell shell = MakeWindowShell("SettingsWindowPrefab", {800.0f, 560.0f},
+                                      SlideOptions(Position::MiddleTopOut, Position::MiddleTopOut));
+  auto& settings = shell.root.AddComponent<Zelto::SettingsMenuController>();
+  AddTitle(shell, "SETTINGS");
+  AddCloseCross(shell, settings);
+  const Ref<Zelto::SettingsMenuController> self(&settings);
+  Label(shell.panel, "volumeLabel", "SOUND VOLUME", {0.0f, 110.0f}, {600.0f, 44.0f}, {.fontSize = 30, .color = kSoft});
+  CandyButton(shell.panel, "soundMinusButton", "-", ArtHue::Blue, {-310.0f, 30.0f}, {84.0f, 84.0f},
+              [self] { if (self) self->SoundMinusButton_Click(); });
+  CandyButton(shell.panel, "soundPlusButton", "+", ArtHue::Green, {310.0f, 30.0f}, {84.0f, 84.0f},
+              [self] { if (self) self->SoundPlusButton_Click(); });
+  Well(shell.panel, "volumeWell", {0.0f, 30.0f}, {470.0f, 72.0f});
+  for (int i = 0; i < kVolumeSteps; ++i) {
+    const float x = -202.0f + static_cast<float>(i) * 45.0f;
+    Image& off = Element(shell.panel, "volumeOff" + std::to_string(i), {x, 30.0f}, {36.0f, 36.0f}).AddComponent<Image>();
+    off.sprite = StepSprite(false);
+    off.color = Color{1.0f, 1.0f, 1.0f, 0.45f};
+    off.raycastTarget = false;
+    Image& on = Element(off.gameObject(), "volume" + std::to_string(i), {0.0f, 0.0f}, {40.0f, 40.0f}).AddComponent<Image>();
+    on.sprite = StepSprite(true);
+    on.raycastTarget = false;
+    settings.volume.emplace_back(&on);
+  }
+  Label(shell.panel, "musicLabel", "MUSIC", {-120.0f, -110.0f}, {240.0f, 44.0f}, {.fontSize = 30, .color = kSoft});
+  ArtKit& kit = SlotArtKit();
+  settings.musicOnSprite = kit.Button(ArtHue::Green, ButtonLook::Normal, 280, 96);
+  settings.musicOffSprite = kit.Button(ArtHue::Red, ButtonLook::Disabled, 280, 96);
+  Button& music = CandyButton(shell.panel, "musicButton", "ON / OFF", ArtHue::Green, {110.0f, -110.0f},
+                              {220.0f, 80.0f}, [self] { if (self) self->MusikButton_Click(); });
+  settings.musicButton = &music;
+  return shell.root;
+}
+
+GameObject& BuildLevelXPWindow() {
+  WindowShell shell = MakeWindowShell("LevelXPWindowPrefab", {720.0f, 440.0f}, PopOptions());
+  auto& level = shell.root.AddComponent<Zelto::LevelXPController>();
+  AddTitle(shell, "LEVEL");
+  AddCloseCross(shell, level);
+  level.XPText = &Label(shell.panel, "XPText", "PROGRESS TO THE NEXT LEVEL", {0.0f, 50.0f}, {600.0f, 44.0f},
+                        {.fontSize = 28, .color = kSoft});
+  Well(shell.panel, "xpWell", {0.0f, -50.0f}, {360.0f, 100.0f});
+  level.XPValue = &Label(shell.panel, "XPValue", "00.0", {-20.0f, -50.0f}, {300.0f, 90.0f},
+                         {.fontSize = 64, .color = kGold, .bold = true});
+  Label(shell.panel, "XPPercent", "%", {130.0f, -50.0f}, {60.0f, 90.0f}, {.fontSize = 48, .color = kGold, .bold = true});
+  return shell.root;
+}
+
+GameObject& BuildShopWindow() {
+  WindowShell shell = MakeWindowShell("ShopWindowPrefab", {1200.0f, 760.0f},
+                                      SlideOptions(Position::RightMiddleOut, Position::RightMiddleOut));
+  auto& shop = shell.root.AddComponent<Zelto::ShopWindowController>();
+  AddTitle(shell, "COIN SHOP");
+  AddCloseCross(shell, shop);
+  GameObject& items = Element(shell.panel, "items", {0.0f, -40.0f}, {1080.0f, 560.0f});
+  shop.itemsParent = &items;
+  Image& bag = Element(items, "bag", {0.0f, 60.0f}, {200.0f, 200.0f}).AddComponent<Image>();
+  bag.sprite = SlotArtKit().Symbol(ArtSymbol::MoneyBag, 200);
+  bag.raycastTarget = false;
+  Label(items, "comingSoon", "Coin packs are on their way.", {0.0f, -110.0f}, {900.0f, 50.0f},
+        {.fontSize = 34, .color = kSoft});
+  return shell.root;
+}

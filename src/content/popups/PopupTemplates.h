@@ -1,0 +1,31 @@
+#pragma once
+
+// Resource paths of the window templates of the popup layer.
+namespace PopupPaths {
+inline constexpr const char* kMessage = "Popups/Message";
+inline constexpr const char* kMainMenu = "Popups/MainMenu";
+inline constexpr const char* kSettings = "Popups/Settings";
+inline constexpr const char* kLevelXP = "Popups/LevelXP";
+inline constexpr const char* kLevelUp = "Popups/LevelUpCongratulation";
+inline constexpr const char* kAbout = "Popups/About";
+inline constexpr const char* kBigDeal = "Popups/BigDeal";
+inline constexpr const char* kBigWin = "Popups/BigWin";
+inline constexpr const char* kDailyReward = "Popups/DailyReward";
+inline constexpr const char* kShop = "Popups/Shop";
+inline constexpr const char* kMiniJackpot = "Popups/MiniJackpot";
+inline constexpr const char* kMaxiJackpot = "Popups/MaxiJackpot";
+inline constexpr const char* kMegaJackpot = "Popups/MegaJackpot";
+inline constexpr const char* kPayTable = "Popups/PayTable";
+// Parts of the pay-table window.
+inline constexpr const char* kPayTableRow = "Popups/PayTableRow";
+inline constexpr const char* kPayLineHelper = "Popups/PayLineHelper";
+inline constexpr const char* kPayLineRow = "Popups/PayLineRow";
+inline constexpr const char* kPayLineCell = "Popups/PayLineCell";
+}  // namespace PopupPaths
+
+// Stored settings holding the main menu's links (empty: the button opens nothing).
+inline constexpr const char* kRateUrlSetting = "zt_rate_url";
+inline constexpr const char* kSupportUrlSetting = "zt_support_url";
+
+// Registers every window template with the running engine (once per engine).
+void RegisterPopupTemplates();

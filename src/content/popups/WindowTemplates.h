@@ -1,0 +1,25 @@
+#pragma once
+
+class GameObject;
+
+// Builders of the window templates, each returning the window's root object, named after the
+// popup controller's template field ("BigWinPrefab"). Message windows (MessageTemplates.cpp):
+GameObject& BuildMessageWindow();
+GameObject& BuildBigWinWindow();
+GameObject& BuildMiniJackpotWindow();
+GameObject& BuildMaxiJackpotWindow();
+GameObject& BuildMegaJackpotWindow();
+GameObject& BuildLevelUpWindow();
+GameObject& BuildAboutWindow();
+GameObject& BuildBigDealWindow();
+GameObject& BuildDailyRewardWindow();
+// Menus and pages (MenuTemplates.cpp, PayTableTemplates.cpp):
+GameObject& BuildMainMenuWindow();
+GameObject& BuildSettingsWindow();
+GameObject& BuildLevelXPWindow();
+GameObject& BuildShopWindow();
+GameObject& BuildPayTableWindow();
+GameObject& BuildPayTableRow();
+GameObject& BuildPayLineHelper();
+GameObject& BuildPayLineRow();
+GameObject& BuildPayLineCell();

@@ -1,0 +1,55 @@
+#include "slot_ui/popups/SettingsMenuController.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/log/Debug.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "slot_ui/sound/SlotSoundController.h"
+
+namespace Zelto {
+
+void SettingsMenuController::RefreshWindow() {
+  if (SlotSoundController* sound = SlotSoundController::Instance()) {
+    ShowVolume(sound->Volume());
+    ShowMusic(sound->MusicOn());
+  }
+}
+
+void SettingsMenuController::ChangeVolume(float delta) {
+  SlotSoundController* sound = SlotSoundController::Instance();
+  if (sound == nullptr) return;
+  sound->SetVolume(sound->Volume() + delta);
+  ShowVolume(sound->Volume());
+}
+
+void SettingsMenuController::MusikButton_Click() {
+  SlotSoundController* sound = SlotSoundController::Instance();
+  if (sound == nullptr) return;
+  sound->SetMusic(!sound->MusicOn());
+  ShowMusic(sound->MusicOn());
+}
+
+void SettingsMenuController::ShowVolume(float soundVolume) {
+  if (volume.empty()) return;
+  const float step = 1.0f / static_cast<float>(volume.size());
+  // The default rounding mode rounds halves to the even neighbour.
+  const auto count = static_cast<long>(std::nearbyint(soundVolume / step));
+  Debug::Log(fmt::format("soundVol: {} ; count: {} ;s/vpl: {}", soundVolume, count, step));
+  for (std::size_t i = 0; i < volume.size(); ++i) {
+    if (Image* image = volume[i].get()) image->gameObject().SetActive(static_cast<long>(i) < count);
+  }
+}
+
+void SettingsMenuController::ShowMusic(bool musicOn) {
+  Button* button = musicButton.get();
+  if (button == nullptr) return;
+  const Sprite& picture = musicOn ? musicOnSprite : musicOffSprite;
+  if (auto* image = button->gameObject().GetComponent<Image>()) image->sprite = picture;
+  button->SetBaseSprite(picture);
+}
+
+}  // namespace Zelto

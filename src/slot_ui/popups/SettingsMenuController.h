@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/render/Sprite.h"
+#include "slot_ui/popups/PopUpsController.h"
+
+class Button;
+class Image;
+
+namespace Zelto {
+
+// The settings window: the volume as a row of steps with plus and minus, and the music switch.
+class SettingsMenuController final : public PopUpsController {
+public:
+  // How much one press of plus or minus changes the volume.
+  static constexpr float kVolumeStep = 0.1f;
+
+  Ref<Button> musicButton;
+  Sprite musicOnSprite;
+  Sprite musicOffSprite;
+  std::vector<Ref<Image>> volume;  // one image per step, lowest first
+
+  void RefreshWindow() override;
+  void SoundPlusButton_Click() { ChangeVolume(kVolumeStep); }
+  void SoundMinusButton_Click() { ChangeVolume(-kVolumeStep); }
+  void MusikButton_Click();
+  void FacebookButton_Click() {}
+
+  // Shows the steps for a volume: of n steps, the first round(volume * n) are lit (halves to even).
+  void ShowVolume(float soundVolume);
+  void ShowMusic(bool musicOn);
+
+private:
+  void ChangeVolume(float delta);
+};
+
+}  // namespace Zelto
