@@ -17,6 +17,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "slot/SlotController.h"
@@ -91,23 +92,28 @@ struct BadgeSlot {
   float height;  // of the line where it meets this side of the window
 };
 
-// The badges of one side, stacked evenly over the window's height in the order of the lines'
-// heights there, so each badge sits near where its line leaves the window.
-void PlaceBadges(std::vector<BadgeSlot> side, float x, const SlotLayout& layout) {
+// The badges of one side, stacked over the window's middle in the order of the lines' heights
+// there, so each badge sits near where its line leaves the window; a column that would be
+// taller than the window is made of smaller badges.
+void PlaceBadges(std::vector<BadgeSlot> side, float edgeX, float direction, const SlotLayout& layout) {
+  if (side.empty()) return;
   std::stable_sort(side.begin(), side.end(), [](const BadgeSlot& a, const BadgeSlot& b) { return a.height > b.height; });
-  const float top = layout.windowMax.y - kBadgeWorldSize * 0.5f;
-  const float bottom = layout.windowMin.y + kBadgeWorldSize * 0.5f;
-  const float step = side.size() > 1 ? std::min(kBadgeWorldSize * 1.08f, (top - bottom) / static_cast<float>(side.size() - 1)) : 0.0f;
-  const float middle = (layout.windowMin.y + layout.windowMax.y) * 0.5f;
-  const float first = middle + step * static_cast<float>(side.size() - 1) * 0.5f;
+  constexpr float kPitch = 1.0f;  // badge pitch, in badge sizes: the art keeps its own margin
+  const float count = static_cast<float>(side.size());
+  const float size = std::min(kBadgeWorldSize, (layout.windowMax.y - layout.windowMin.y) / (count * kPitch));
+  const float step = size * kPitch;
+  const float x = edgeX + direction * (size * 0.5f + 0.25f);
+  const float first = (layout.windowMin.y + layout.windowMax.y) * 0.5f + step * (count - 1.0f) * 0.5f;
   for (std::size_t i = 0; i < side.size(); ++i) {
-    Zelto::LineButtonBehavior* badge = side[i].line->LineButton();
-    badge->transform().SetPosition({x, first - step * static_cast<float>(i), 0.0f});
+    Transform& badge = side[i].line->LineButton()->transform();
+    badge.SetPosition({x, first - step * static_cast<float>(i), 0.0f});
+    badge.SetLocalScale(Vector3(size / kBadgeWorldSize));
   }
 }
 
 void AddBadge(LineBehavior& line, const Sprite& unlit) {
-  GameObject& badge = GameObject::Create("Badge");
+  // Named by number: scripts reach it by name, and the line's own name holds a space.
+  GameObject& badge = GameObject::Create("LineBadge" + std::to_string(line.number));
   badge.transform().SetParent(&line.transform(), false);
   SpriteRenderer& renderer = badge.AddComponent<SpriteRenderer>();
   renderer.sprite = unlit;
@@ -189,12 +195,13 @@ void BuildPayLines(Scene& scene, Zelto::SlotController& machine, const Zelto::Ma
   controller.dotDistance = kDotSpacing;
   AddReadout(controller);
   if (config.createAllPossibleLines) return;
+  // The badges are touched through the scene's event system.
+  if (scene.FindObjectOfType<EventSystem>(true) == nullptr) scene.CreateGameObject("EventSystem").AddComponent<EventSystem>();
 
   const Sprite unlit = Sized(UnlitBadge(), kBadgeWorldSize);
   const Vector2 window = layout.windowMax - layout.windowMin;
-  // Beyond the reel frame's band (11.5 % of its short side), with a little air.
+  // The badges stand beyond the reel frame's band (11.5 % of its short side).
   const float band = 0.115f * std::min(window.x, window.y) / 0.77f;
-  const float offset = band + kBadgeWorldSize * 0.5f + 0.25f;
   std::vector<BadgeSlot> left;
   std::vector<BadgeSlot> right;
   const std::size_t leftCount = (config.lines.size() + 1) / 2;
@@ -212,6 +219,6 @@ void BuildPayLines(Scene& scene, Zelto::SlotController& machine, const Zelto::Ma
       right.push_back({&line, heights.empty() ? middle : heights.back()});
     }
   }
-  PlaceBadges(std::move(left), layout.windowMin.x - offset, layout);
-  PlaceBadges(std::move(right), layout.windowMax.x + offset, layout);
+  PlaceBadges(std::move(left), layout.windowMin.x - band, -1.0f, layout);
+  PlaceBadges(std::move(right), layout.windowMax.x + band, 1.0f, layout);
 }
