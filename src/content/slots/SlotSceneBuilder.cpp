@@ -7,6 +7,10 @@
 
 #include "content/art/SvgWriter.h"
 #include "content/slots/PayLinesContent.h"
+#include "content/slots/SlotSoundContent.h"
+#include "content/slots/SpinButtonContent.h"
+#include "content/slots/SpinWiring.h"
+#include "content/slots/StageContent.h"
 #include "content/slots/SlotArt.h"
 #include "content/slots/SlotLayout.h"
 #include "content/slots/WindowCamera.h"
@@ -219,4 +223,8 @@ void BuildSlotScene(Scene& scene, std::string_view sceneName, const SlotSceneLoo
   AddReelDressing(scene, layout, look);
   AddReelFrame(scene, layout, look);
   BuildPayLines(scene, controller, machine, layout);
+  BuildSlotSounds(scene);
+  BuildSpinButton(scene);
+  BuildSlotStage(scene);
+  WireSpinCycle(scene, controller);
 }
