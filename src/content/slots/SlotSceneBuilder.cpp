@@ -9,8 +9,6 @@
 #include "content/slots/PayLinesContent.h"
 #include "content/slots/SlotSoundContent.h"
 #include "content/slots/SpinButtonContent.h"
-#include "content/slots/SpinWiring.h"
-#include "content/slots/StageContent.h"
 #include "content/slots/SlotArt.h"
 #include "content/slots/SlotLayout.h"
 #include "content/slots/WindowCamera.h"
@@ -225,6 +223,4 @@ void BuildSlotScene(Scene& scene, std::string_view sceneName, const SlotSceneLoo
   BuildPayLines(scene, controller, machine, layout);
   BuildSlotSounds(scene);
   BuildSpinButton(scene);
-  BuildSlotStage(scene);
-  WireSpinCycle(scene, controller);
 }
