@@ -60,9 +60,9 @@ Zelto::StartButtonBehavior& BuildSpinButton(Scene& scene) {
   button.spriteState.disabledSprite = kit.Button(ArtHue::Green, ButtonLook::Disabled, kButtonWidth, kButtonHeight);
   object.AddComponent<Zelto::ButtonClickSound>();
 
-  AddLabel(object, "spinText", "SPIN", 64, {0.0f, 0.3f}, {1.0f, 1.0f});
+  AddLabel(object, "spinText", "SPIN", 64, {0.0f, 0.36f}, {1.0f, 1.0f});
   // The caption is written when the mode changes; the scene shows the single-mode one first.
-  Text& caption = AddLabel(object, "autoText", Zelto::StartButtonBehavior::kSingleCaption, 22, {0.0f, 0.08f}, {1.0f, 0.36f});
+  Text& caption = AddLabel(object, "autoText", Zelto::StartButtonBehavior::kSingleCaption, 22, {0.0f, 0.14f}, {1.0f, 0.40f});
   auto& spin = object.AddComponent<Zelto::StartButtonBehavior>();
   spin.autoText = caption;
   return spin;
