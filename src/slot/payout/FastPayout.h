@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "slot/payout/ComboTally.h"
+
+namespace Zelto {
+
+class PayoutMachine;
+
+// The exhaustive payout of every stop combination with the same figures as the plain
+// evaluation (PayoutMachine::CalcWin), computed by table look-up per line over all cores.
+//
+// `threads` 0 uses every core. None when the machine's line table would exceed
+// `maxTableEntries` entries (so many icons and reels that a table does not pay): evaluate
+// plainly then.
+std::optional<ComboTally> FastExhaustive(const PayoutMachine& machine, unsigned threads = 0,
+                                         std::size_t maxTableEntries = std::size_t{1} << 26);
+
+}  // namespace Zelto

@@ -1,0 +1,235 @@
+#include "slot/payout/PayoutMachine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include <fmt/format.h>
+
+#include "platform/log/Debug.h"
+#include "slot/payout/LineRows.h"
+#include "slot/win/PayTableFull.h"
+
+namespace Zelto {
+
+namespace {
+// The stop's own symbol and the following strip symbols: three, or as many as the reel shows.
+std::vector<Triple> MakeTriples(const std::vector<std::int32_t>& strip, std::int32_t rows) {
+  std::vector<Triple> triples;
+  const std::size_t length = strip.size();
+  const std::size_t count = static_cast<std::size_t>(std::max(3, rows));
+  for (std::size_t i = 0; i < length; ++i) {
+    std::vector<std::int32_t> ordering;
+    ordering.reserve(count);
+    for (std::size_t k = 0; k < count; ++k) ordering.push_back(strip[(i + k) % length]);
+    triples.emplace_back(ordering, static_cast<std::int32_t>(length) - 1);
+  }
+  return triples;
+}
+}  // namespace
+
+std::variant<std::unique_ptr<PayoutMachine>, std::string> PayoutMachine::Create(const MachineConfig& config) {
+  std::int64_t combinations = 1;
+  for (std::size_t reel = 0; reel < config.reels.size(); ++reel) {
+    const std::size_t length = config.reels[reel].symbOrder.size();
+    if (length == 0) return fmt::format("reels[{}]: the strip is empty", reel);
+    if (length > ComboCounterT::kMaxStrip) {
+      return fmt::format("reels[{}]: the strip has {} symbols; the combination counter holds at most {}", reel, length,
+                         ComboCounterT::kMaxStrip);
+    }
+    if (combinations > std::numeric_limits<std::int64_t>::max() / static_cast<std::int64_t>(length)) {
+      return std::string("the machine has more stop combinations than 64 bits can count");
+    }
+    combinations *= static_cast<std::int64_t>(length);
+  }
+  if (config.reels.empty()) return std::string("the machine has no reels");
+
+  std::unique_ptr<PayoutMachine> machine(new PayoutMachine());
+  machine->config = config;
+  machine->linebet = config.linebet;
+  machine->payTableFull = BuildPayTableFull(machine->config);
+  std::vector<std::int32_t> rows;
+  for (const ReelConfig& reel : config.reels) {
+    machine->reelTriples.push_back(MakeTriples(reel.symbOrder, reel.rows));
+    rows.push_back(reel.rows);
+  }
+  machine->lineRows = LineRows(config);
+  if (machine->lineRows.empty()) return std::string("the machine has no pay lines");
+  machine->window = VirtualWindow(rows);
+  for (const std::vector<std::int32_t>& line : machine->lineRows) machine->lines.emplace_back(machine->window, line);
+  return machine;
+}
+
+std::int64_t PayoutMachine::CombinationsCount() const {
+  std::int64_t count = 1;
+  for (const std::vector<Triple>& triples : reelTriples) count *= static_cast<std::int64_t>(triples.size());
+  return count;
+}
+
+std::vector<float> PayoutMachine::GetReelSymbHitPropabilities(std::int32_t reel) const {
+  std::vector<float> shares(config.slotIcons.size(), 0.0f);
+  const std::vector<std::int32_t>& strip = Strip(reel);
+  if (strip.empty()) return shares;
+  const float each = 1.0f / static_cast<float>(strip.size());
+  for (std::int32_t id : strip) {
+    if (id >= 0 && static_cast<std::size_t>(id) < shares.size()) shares[static_cast<std::size_t>(id)] += each;
+  }
+  return shares;
+}
+
+void PayoutMachine::SetTriples(const std::vector<Triple>& trList) {
+  for (std::int32_t reel = 0; reel < window.ReelsCount() && static_cast<std::size_t>(reel) < trList.size(); ++reel) {
+    window.SetColumn(reel, trList[static_cast<std::size_t>(reel)].ordering);
+  }
+}
+
+void PayoutMachine::ResetWinController(std::vector<LineCalc>& lbs) {
+  winController = std::make_unique<WinControllerCalc>(config, payTableFull, window, lbs);
+}
+
+CalcWinResult PayoutMachine::CalcWin(const std::vector<Triple>& trList, std::vector<LineCalc>& lbs) {
+  ResetWinController(lbs);
+  SetTriples(trList);
+  winController->SearchWinCalc();
+  CalcWinResult result;
+  result.freeSpins = winController->GetLineWinSpinsCalc();
+  result.pay = winController->GetLineWinCoinsCalc();
+  result.payMult = winController->GetLinePayMultiplierCalc();
+  result.freeSpinsScat = winController->GetScatterWinSpinsCalc();
+  result.payScat = winController->GetScatterWinCoinsCalc();
+  result.payMultScat = winController->GetScatterPayMultiplierCalc();
+  return result;
+}
+
+std::vector<Triple> PayoutMachine::CombinationAt(std::int64_t index) const {
+  std::vector<Triple> combination;
+  combination.reserve(reelTriples.size());
+  std::vector<std::size_t> digits(reelTriples.size());
+  for (std::size_t reel = reelTriples.size(); reel > 0; --reel) {
+    const auto size = static_cast<std::int64_t>(reelTriples[reel - 1].size());
+    digits[reel - 1] = static_cast<std::size_t>(index % size);
+    index /= size;
+  }
+  for (std::size_t reel = 0; reel < reelTriples.size(); ++reel) combination.push_back(reelTriples[reel][digits[reel]]);
+  return combination;
+}
+
+void PayoutMachine::CreatTripleCombos() {
+  Measure("triples time", [this] {
+    ComboCounterT counter(reelTriples);
+    std::vector<std::vector<std::int32_t>> digits{counter.combo};
+    while (counter.NextCombo()) digits.push_back(counter.combo);
+    Debug::Log(std::to_string(digits.size()));
+    tripleCombos.clear();
+    tripleCombos.reserve(digits.size());
+    for (const std::vector<std::int32_t>& combo : digits) {
+      std::vector<Triple> combination;
+      for (std::size_t reel = 0; reel < combo.size(); ++reel) {
+        combination.push_back(reelTriples[reel][static_cast<std::size_t>(combo[reel])]);
+      }
+      tripleCombos.push_back(std::move(combination));
+    }
+    Debug::Log("tripleCombos.Count " + std::to_string(tripleCombos.size()));
+  });
+}
+
+ComboTally PayoutMachine::RunExhaustive(std::int64_t count, const std::function<const std::vector<Triple>&()>& next) {
+  ComboTally tally(LinesCount());
+  Measure("calc time", [&] {
+    Debug::Log("lines count: " + std::to_string(lines.size()));
+    for (std::int64_t i = 0; i < count; ++i) {
+      const CalcWinResult r = CalcWin(next(), lines);
+      tally.Add(r.pay, r.payMult, r.freeSpins, r.payScat, r.payMultScat, r.freeSpinsScat);
+    }
+    Debug::Log(fmt::format("calcs: {} ; wins: {} ;payout %: {}", tally.calcs, tally.wins, tally.PayoutPercent()));
+  });
+  return tally;
+}
+
+ComboTally PayoutMachine::CalcWin() {
+  std::size_t next = 0;
+  return RunExhaustive(static_cast<std::int64_t>(tripleCombos.size()),
+                       [this, &next]() -> const std::vector<Triple>& { return tripleCombos[next++]; });
+}
+
+ComboTally PayoutMachine::CalcWinAllCombinations() {
+  ComboCounterT counter(reelTriples);
+  std::vector<Triple> combination = CombinationAt(0);
+  bool first = true;
+  return RunExhaustive(CombinationsCount(), [&]() -> const std::vector<Triple>& {
+    if (!first) {
+      counter.NextCombo();
+      for (std::size_t reel = 0; reel < combination.size(); ++reel) {
+        combination[reel] = reelTriples[reel][static_cast<std::size_t>(counter.combo[reel])];
+      }
+    }
+    first = false;
+    return combination;
+  });
+}
+
+RandomTestResult PayoutMachine::TestWin(std::int64_t spins, std::uint64_t seed) {
+  RandomTestResult result;
+  Measure("test time", [&] {
+    const auto n = static_cast<double>(lines.size());
+    const double totalBet = linebet * n;
+    Debug::Log(fmt::format("totalBet: {}", totalBet));
+    std::mt19937_64 random(seed);
+    std::uniform_int_distribution<std::int64_t> pick(0, CombinationsCount() - 1);
+    std::int64_t freeSpinsLeft = 0;
+    // Sums for the interval of the ratio payout / bets.
+    double sumPaySquares = 0, sumBetSquares = 0, sumPayBets = 0;
+    for (std::int64_t spin = 0; spin < spins; ++spin) {
+      const std::vector<Triple> combination = CombinationAt(pick(random));
+      double bet = 0;
+      if (freeSpinsLeft == 0) {
+        bet = totalBet;
+      } else {
+        --freeSpinsLeft;
+      }
+      const CalcWinResult r = CalcWin(combination, lines);
+      const double pay = linebet * r.pay + totalBet * r.payScat;
+      result.payout += pay;
+      result.sumBets += bet;
+      sumPaySquares += pay * pay;
+      sumBetSquares += bet * bet;
+      sumPayBets += pay * bet;
+      freeSpinsLeft += r.freeSpins;
+      if (r.pay > 0 || r.payScat > 0 || r.freeSpins > 0) ++result.wins;
+    }
+    result.calcs = spins;
+    result.payoutPercent = result.sumBets > 0 ? static_cast<float>(result.payout / result.sumBets * 100.0) : 0.0f;
+    if (spins > 1 && result.sumBets > 0) {
+      const double ratio = result.payout / result.sumBets;
+      const double residualSquares = sumPaySquares - 2 * ratio * sumPayBets + ratio * ratio * sumBetSquares;
+      const double meanBet = result.sumBets / static_cast<double>(spins);
+      const double variance = std::max(0.0, residualSquares) / static_cast<double>(spins - 1);
+      const double halfWidth = 1.96 * std::sqrt(variance / static_cast<double>(spins)) / meanBet * 100.0;
+      result.confidenceLow = ratio * 100.0 - halfWidth;
+      result.confidenceHigh = ratio * 100.0 + halfWidth;
+    }
+    Debug::Log(fmt::format("calcs: {} ;payout: {} ; sumBets: {}; wins: {} ;pOUt,%{}", spins, result.payout,
+                           result.sumBets, result.wins, result.payoutPercent));
+  });
+  return result;
+}
+
+std::string ElapsedText(std::int64_t milliseconds) {
+  const std::int64_t hours = milliseconds / 3'600'000;
+  const std::int64_t minutes = milliseconds / 60'000 % 60;
+  const std::int64_t seconds = milliseconds / 1000 % 60;
+  const std::int64_t centis = milliseconds % 1000 / 10;
+  return fmt::format("{:02}:{:02}:{:02}.{:02}", hours, minutes, seconds, centis);
+}
+
+void Measure(const std::string& message, const std::function<void()>& measProc) {
+  const auto start = std::chrono::steady_clock::now();
+  measProc();
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  Debug::Log(message + "- elapsed time: " +
+             ElapsedText(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
+}
+
+}  // namespace Zelto

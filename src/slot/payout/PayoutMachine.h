@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "slot/config/MachineConfig.h"
+#include "slot/config/PayLine.h"
+#include "slot/config/SlotRecords.h"
+#include "slot/payout/ComboCounterT.h"
+#include "slot/payout/ComboTally.h"
+#include "slot/payout/VirtualWindow.h"
+#include "slot/payout/WinCalc.h"
+
+namespace Zelto {
+
+// Outcome of evaluating one stop combination on the virtual window.
+struct CalcWinResult {
+  std::int32_t freeSpins = 0;
+  std::int32_t pay = 0;
+  std::int64_t payMult = 1;
+  std::int32_t freeSpinsScat = 0;
+  std::int32_t payScat = 0;
+  std::int32_t payMultScat = 1;
+};
+
+// The random test's figures; the interval is the 95 % confidence interval of payoutPercent
+// (ratio estimate of payout over bets, normal approximation).
+struct RandomTestResult {
+  std::int64_t calcs = 0;
+  double payout = 0;
+  double sumBets = 0;
+  std::int64_t wins = 0;
+  float payoutPercent = 0;
+  double confidenceLow = 0;
+  double confidenceHigh = 0;
+};
+
+// A machine set up for balancing: its configuration, the full pay table (built by the game's own
+// wild expansion), every reel's triples and pay lines, and the virtual window the calculation
+// twin reads. Built from a machine file's configuration without any scene.
+//
+// Each reel's window is filled from its stop the way the reels show it: the lowest row carries
+// the stop's own symbol and the rows above it the following strip symbols. For three rows that
+// is the classic triple; other layouts (one, two or four rows) follow the same rule.
+class PayoutMachine {
+public:
+  // Refuses a machine the calculator cannot measure: a strip longer than the combination
+  // counter holds (255), a machine without pay lines, or more stop combinations than 64 bits
+  // count.
+  static std::variant<std::unique_ptr<PayoutMachine>, std::string> Create(const MachineConfig& config);
+
+  // The window and the lines refer to each other and to this machine: it stays where it is.
+  PayoutMachine(const PayoutMachine&) = delete;
+  PayoutMachine& operator=(const PayoutMachine&) = delete;
+
+  MachineConfig config;
+  std::vector<std::shared_ptr<PayLine>> payTableFull;
+  // Per reel, one triple per strip position (ordering: the stop's symbol and the following
+  // ones, at least three, as many as the reel has rows).
+  std::vector<std::vector<Triple>> reelTriples;
+  std::vector<std::vector<std::int32_t>> lineRows;  // per line, the row it passes on each reel
+  std::vector<std::vector<Triple>> tripleCombos;
+  double linebet = 0.004;
+  VirtualWindow window;
+  std::vector<LineCalc> lines;
+  std::unique_ptr<WinControllerCalc> winController;
+
+  std::int32_t ReelsCount() const { return static_cast<std::int32_t>(config.reels.size()); }
+  std::int32_t IconsCount() const { return static_cast<std::int32_t>(config.slotIcons.size()); }
+  // The product of the strip lengths.
+  std::int64_t CombinationsCount() const;
+  std::int32_t LinesCount() const { return static_cast<std::int32_t>(lines.size()); }
+  const std::vector<std::int32_t>& Strip(std::int32_t reel) const { return config.reels[static_cast<std::size_t>(reel)].symbOrder; }
+  std::int32_t Rows(std::int32_t reel) const { return config.reels[static_cast<std::size_t>(reel)].rows; }
+  // The reel's share of each icon on its strip.
+  std::vector<float> GetReelSymbHitPropabilities(std::int32_t reel) const;
+
+  // Writes a combination (one triple per reel) into the virtual window.
+  void SetTriples(const std::vector<Triple>& trList);
+  // Evaluates one combination with a new win controller over `lbs`.
+  CalcWinResult CalcWin(const std::vector<Triple>& trList, std::vector<LineCalc>& lbs);
+
+  // Every stop combination, first reel most significant ("triples time").
+  void CreatTripleCombos();
+  // The exhaustive payout over tripleCombos ("calc time"); logs and returns the tally.
+  ComboTally CalcWin();
+  // The same evaluation over every combination without holding them all in memory: what a
+  // machine of tens of millions of combinations needs.
+  ComboTally CalcWinAllCombinations();
+  // `spins` spins on combinations drawn uniformly, free spins included ("test time").
+  RandomTestResult TestWin(std::int64_t spins = 10000, std::uint64_t seed = 1);
+
+  // The combination with the given index in tripleCombos order.
+  std::vector<Triple> CombinationAt(std::int64_t index) const;
+
+private:
+  PayoutMachine() = default;
+  void ResetWinController(std::vector<LineCalc>& lbs);
+  // Evaluates `count` combinations handed out by `next` and logs the result.
+  ComboTally RunExhaustive(std::int64_t count, const std::function<const std::vector<Triple>&()>& next);
+};
+
+// Runs `measProc` and logs `message` followed by "- elapsed time: 00:01:05.42".
+void Measure(const std::string& message, const std::function<void()>& measProc);
+// "hh:mm:ss.cc" from a duration in milliseconds.
+std::string ElapsedText(std::int64_t milliseconds);
+
+}  // namespace Zelto
