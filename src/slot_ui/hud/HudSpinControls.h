@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/Ref.h"
+#include "slot/spin/SpinServices.h"
+#include "slot_ui/hud/SlotMenuController.h"
+
+namespace Zelto {
+
+// The spin cycle's view of the player's controls, served by the scene's HUD. Calls after the
+// HUD is gone do nothing. The slot field's touch pad is not the HUD's: SetTouchActivity keeps
+// the default of doing nothing.
+class HudSpinControls final : public ISpinControls {
+public:
+  explicit HudSpinControls(Ref<SlotMenuController> hud) : hud_(hud) {}
+
+  void SetWinInfo(int coins) override {
+    if (SlotMenuController* hud = hud_.get()) hud->SetWinInfo(coins);
+  }
+  void ResetAuto() override {
+    if (SlotMenuController* hud = hud_.get()) hud->ResetAuto();
+  }
+  void SetControlActivity(bool activity) override {
+    if (SlotMenuController* hud = hud_.get()) hud->SetControlActivity(activity);
+  }
+  void SetControlActivity(bool activity, bool startButtonAcivity) override {
+    if (SlotMenuController* hud = hud_.get()) hud->SetControlActivity(activity, startButtonAcivity);
+  }
+
+private:
+  Ref<SlotMenuController> hud_;
+};
+
+}  // namespace Zelto
