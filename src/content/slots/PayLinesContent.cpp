@@ -136,8 +136,15 @@ void AddBadge(LineBehavior& line, const Sprite& unlit) {
   text.sortingOrder = kBadgeNumberOrder;
 }
 
-// An authored line through its window positions, its drawn path running from the window's left
-// edge to its right edge at the heights of its first and last positions.
+// Where a curve point in window units ((0, 0) bottom left, (1, 1) top right) lies in the world.
+Vector3 WindowPoint(const SlotLayout& layout, const std::vector<float>& point) {
+  return {layout.windowMin.x + point[0] * (layout.windowMax.x - layout.windowMin.x),
+          layout.windowMin.y + point[1] * (layout.windowMax.y - layout.windowMin.y), 0.0f};
+}
+
+// An authored line through its window positions. Its drawn path follows the machine file's curve
+// points when it has them, else it runs from the window's left edge to its right edge at the
+// heights of its first and last positions.
 LineBehavior& AddLine(Zelto::LinesController& controller, const Zelto::SlotController& machine,
                       const Zelto::LineConfig& config, const SlotLayout& layout) {
   LineBehavior& line = controller.CreateLine({}, config.number);
@@ -151,7 +158,13 @@ LineBehavior& AddLine(Zelto::LinesController& controller, const Zelto::SlotContr
   for (const auto& rc : line.rayCasters) {
     if (rc) path.push_back(rc->transform().position());
   }
-  if (path.size() >= 2) {
+  if (!config.handlesPositions.empty()) {
+    auto& creator = line.gameObject().AddComponent<Zelto::LineCreator>();
+    creator.curveCreated = true;
+    for (const auto& point : config.handlesPositions) {
+      creator.handlesPositions.push_back(line.transform().InverseTransformPoint(WindowPoint(layout, point)));
+    }
+  } else if (path.size() >= 2) {
     auto& creator = line.gameObject().AddComponent<Zelto::LineCreator>();
     creator.curveCreated = true;
     creator.handlesPositions.push_back(line.transform().InverseTransformPoint({layout.windowMin.x, path.front().y, 0.0f}));

@@ -75,6 +75,18 @@ std::optional<JsonReadProblem> CheckLines(const MachineConfig& config) {
                                                            std::to_string(reelRows - 1) + " (-1 for none)"};
       }
     }
+    const auto& handles = config.lines[l].handlesPositions;
+    for (std::size_t h = 0; h < handles.size(); ++h) {
+      if (handles[h].size() != 2) {
+        return JsonReadProblem{JsonIndexPath(JsonKeyPath(JsonIndexPath("lines", l), "handlesPositions"), h),
+                               "a curve point is [x, y], this one has " + std::to_string(handles[h].size()) +
+                                   " numbers"};
+      }
+    }
+    if (handles.size() == 1) {
+      return JsonReadProblem{JsonKeyPath(JsonIndexPath("lines", l), "handlesPositions"),
+                             "a curve needs at least two points"};
+    }
   }
   return std::nullopt;
 }

@@ -86,6 +86,9 @@ struct ReelConfig {
 struct LineConfig {
   std::int32_t number = 0;
   std::vector<std::int32_t> rows;
+  // Optional curve points of the drawn line, each [x, y] in window units: (0, 0) is the bottom
+  // left of the reels' window, (1, 1) its top right. Empty: the line runs through its positions.
+  std::vector<std::vector<float>> handlesPositions;
 };
 
 // The wallet's configuration, with the defaults of a new component.
@@ -119,6 +122,7 @@ struct PlayerConfig {
 // lines and its wallet.
 struct MachineConfig : SlotControllerConfig {
   std::vector<ReelConfig> reels;
+  std::string name;  // optional display name of the machine
   std::vector<LineConfig> lines;
   bool createAllPossibleLines = false;
   PlayerConfig player;

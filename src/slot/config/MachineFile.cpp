@@ -32,14 +32,16 @@ private:
     for (const auto& key : object.UnknownKeys()) Debug::LogWarning(fileName_ + ": " + key + ": unknown key, ignored");
   }
 
-  // A symbol is its art name ("cherries"), or an object with the SlotIcon fields.
+  // A symbol is its art name ("cherries"), or an object with the SlotIcon fields; "name" is
+  // accepted for its picture name, as machines written for the payout tools name symbols so.
   bool ReadIcon(const Json& value, const std::string& path, SlotIcon& icon) {
     if (value.is_string()) {
       icon.iconName = icon.addIconName = value.get<std::string>();
       return true;
     }
     JsonObjectReader object(fields_, value, path);
-    object.Field("iconSprite", icon.iconName)
+    object.Field("name", icon.iconName)
+        .Field("iconSprite", icon.iconName)
         .Field("addIconSprite", icon.addIconName)
         .Field("useWildSubstitute", icon.useWildSubstitute)
         .Field("winPrefab", icon.winPrefab);
@@ -99,7 +101,7 @@ private:
 
   bool ReadLine(const Json& value, const std::string& path, LineConfig& line) {
     JsonObjectReader object(fields_, value, path);
-    object.Field("number", line.number).Field("rows", line.rows);
+    object.Field("number", line.number).Field("rows", line.rows).Field("handlesPositions", line.handlesPositions);
     Finish(object);
     return !fields_.Failed();
   }
@@ -137,7 +139,8 @@ private:
 
 void MachineReader::ReadMachine(const Json& root, MachineConfig& config) {
   JsonObjectReader object(fields_, root, "");
-  object.Array("slotIcons", config.slotIcons, Bind(&MachineReader::ReadIcon))
+  object.Field("name", config.name)
+      .Array("slotIcons", config.slotIcons, Bind(&MachineReader::ReadIcon))
       .Array("payTable", config.payTable, Bind(&MachineReader::ReadPayRow))
       .Field("scatter_id", config.scatter_id)
       .Field("wild_id", config.wild_id)

@@ -90,6 +90,13 @@ TEST(MachineFile, ReadsEveryKindOfField) {
   EXPECT_TRUE(config.player.saveData);
 }
 
+TEST(MachineFile, LinesMayGiveTheirCurvePoints) {
+  const auto config = Parsed(R"({"slotIcons": ["cherries"], "reels": [{"symbOrder": [0]}, {"symbOrder": [0]}],
+    "lines": [{"number": 1, "rows": [0, 1], "handlesPositions": [[0, 0.2], [0.5, 0.9], [1, 0.2]]}]})");
+  ASSERT_EQ(config.lines.at(0).handlesPositions.size(), 3u);
+  EXPECT_EQ(config.lines[0].handlesPositions[1], (std::vector<float>{0.5f, 0.9f}));
+}
+
 TEST(MachineFile, OutOfRangeValuesAreCorrectedByValidation) {
   const auto config = Parsed(R"({"slotIcons": ["cherries"], "miniJackPotCount": 3, "mainRotateTimeRandomize": 50,
     "inRotAngle": 15, "scatterPayTable": [{"payMult": -2}],
@@ -146,6 +153,12 @@ TEST(MachineFile, FaultsNameTheFileTheKeyPathAndTheProblem) {
        "lines[0].rows[2]", "row 2 is not on reel 2, which has rows 0..1"},
       {"line too short", "{" + icons + ", " + threeReels + R"(, "lines": [{"number": 1, "rows": [0, 1]}]})",
        "lines[0].rows", "has 2 entries, the machine has 3 reels"},
+      {"curve point of three numbers",
+       "{" + icons + ", " + threeReels + R"(, "lines": [{"number": 1, "rows": [0, 0, 0], "handlesPositions": [[0, 0.5], [1, 0.5, 2]]}]})",
+       "lines[0].handlesPositions[1]", "a curve point is [x, y]"},
+      {"curve of one point",
+       "{" + icons + ", " + threeReels + R"(, "lines": [{"number": 1, "rows": [0, 0, 0], "handlesPositions": [[0, 0.5]]}]})",
+       "lines[0].handlesPositions", "at least two points"},
       {"pay row symbol outside slotIcons",
        "{" + icons + ", " + threeReels + R"(, "payTable": [{"line": [0, 0, 0]}, {"line": [1, 7, -1], "pay": 5}]})",
        "payTable[1].line[1]", "symbol id 7"},
