@@ -50,9 +50,9 @@ std::vector<SymbolPays> CollectSymbolPays(const SlotControllerConfig& machine) {
 }
 
 std::string PayText(int count, std::int32_t pay, std::int32_t freeSpins) {
-  if (pay > 0 && freeSpins > 0) return fmt::format("x{}  {} + {} FREE SPINS", count, pay, freeSpins);
+  if (pay > 0 && freeSpins > 0) return fmt::format("x{}  {} + {} FREE", count, pay, freeSpins);
   if (pay > 0) return fmt::format("x{}  {}", count, pay);
-  if (freeSpins > 0) return fmt::format("x{}  {} FREE SPINS", count, freeSpins);
+  if (freeSpins > 0) return fmt::format("x{}  {} FREE", count, freeSpins);
   return {};
 }
 
@@ -83,7 +83,7 @@ void PayTableSheet::Fill(const SlotControllerConfig& machine) {
       std::size_t used = 0;
       for (const ScatterPay& pay : machine.scatterPayTable) {
         if (used == std::size(texts)) break;
-        SetText(*texts[used++], PayText(pay.scattersCount, pay.pay, pay.freeSpins) + " ANYWHERE");
+        SetText(*texts[used++], PayText(pay.scattersCount, pay.pay, pay.freeSpins));
       }
       for (; used < std::size(texts); ++used) SetText(*texts[used], "");
     }

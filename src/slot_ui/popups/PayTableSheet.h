@@ -23,7 +23,7 @@ struct SymbolPays {
 // The rows of a machine's pay table that name one symbol N times from the left, N = 3..5,
 // grouped by symbol in the order the symbols are defined.
 std::vector<SymbolPays> CollectSymbolPays(const SlotControllerConfig& machine);
-// "x3  11", "x3  5 FREE SPINS", "x3  11 + 5 FREE SPINS"; empty when the row pays nothing.
+// "x3  11", "x3  5 FREE", "x3  11 + 5 FREE" (free spins); empty when the row pays nothing.
 std::string PayText(int count, std::int32_t pay, std::int32_t freeSpins);
 
 // The pay-table page of the game-info window: one PayTableIcon row per paying symbol, then

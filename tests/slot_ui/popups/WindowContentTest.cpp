@@ -84,8 +84,8 @@ TEST(PayTable, SymbolPaysFromTheMachinesRows) {
   EXPECT_EQ(pays[1].pay[1], 33);
   EXPECT_EQ(pays[1].pay[2], 0);
   EXPECT_EQ(PayText(3, 11, 0), "x3  11");
-  EXPECT_EQ(PayText(5, 0, 5), "x5  5 FREE SPINS");
-  EXPECT_EQ(PayText(4, 2, 10), "x4  2 + 10 FREE SPINS");
+  EXPECT_EQ(PayText(5, 0, 5), "x5  5 FREE");
+  EXPECT_EQ(PayText(4, 2, 10), "x4  2 + 10 FREE");
   EXPECT_EQ(PayText(4, 0, 0), "");
 }
 
