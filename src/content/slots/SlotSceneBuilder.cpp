@@ -12,6 +12,7 @@
 #include "content/slots/SlotArt.h"
 #include "content/slots/SlotLayout.h"
 #include "content/slots/WindowCamera.h"
+#include "content/slots/WinPresentationContent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Templates.h"
@@ -221,6 +222,7 @@ void BuildSlotScene(Scene& scene, std::string_view sceneName, const SlotSceneLoo
   AddReelDressing(scene, layout, look);
   AddReelFrame(scene, layout, look);
   BuildPayLines(scene, controller, machine, layout);
+  BuildWinPresentation(scene, controller, layout);
   BuildSlotSounds(scene);
   BuildSpinButton(scene);
 }
