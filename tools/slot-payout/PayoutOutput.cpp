@@ -46,6 +46,8 @@ std::string ExhaustiveText(const PayoutRun& run) {
       {"payout %", fmt::format("{}", t.PayoutPercent())},
       {"  line pays %", fmt::format("{}", t.LinePayoutPercent())},
       {"  scatter pays %", fmt::format("{}", t.ScatterPayoutPercent())},
+      {"payout as the game credits %", fmt::format("{}", t.CreditedPayoutPercent())},
+      {"  scatter pays as credited %", fmt::format("{}", t.CreditedScatterPayoutPercent())},
       {"hit frequency %", fmt::format("{:.4f}", t.HitFrequency() * 100)},
       {"standard deviation (total bets)", fmt::format("{:.4f}", t.StandardDeviation())},
       {"volatility", VolatilityClass(t.StandardDeviation())},
@@ -57,6 +59,11 @@ std::string ExhaustiveText(const PayoutRun& run) {
     rows.push_back({"payout with free spins %", fmt::format("{}", value->payoutPercent)});
   } else {
     rows.push_back({"payout with free spins %", "unbounded (a spin awards 1 free spin or more on average)"});
+  }
+  if (const auto credited = ValueFreeSpins(t.CreditedPayoutPercent(), t.FreeSpinsPerSpin())) {
+    rows.push_back({"payout with free spins as credited %", fmt::format("{}", credited->payoutPercent)});
+  } else {
+    rows.push_back({"payout with free spins as credited %", "unbounded"});
   }
   const std::vector<Bucket> buckets = Buckets();
   for (std::size_t i = 0; i < buckets.size(); ++i) {
@@ -146,12 +153,15 @@ Json JsonReport(const PayoutRun& run) {
                               {"share", Share(t.buckets[i], t.calcs)}});
     }
     const auto value = ValueFreeSpins(t.PayoutPercent(), t.FreeSpinsPerSpin());
+    const auto credited = ValueFreeSpins(t.CreditedPayoutPercent(), t.FreeSpinsPerSpin());
     out["exhaustive"] = {
         {"calcs", t.calcs},
         {"wins", t.wins},
         {"payoutPercent", t.PayoutPercent()},
         {"linePayoutPercent", t.LinePayoutPercent()},
         {"scatterPayoutPercent", t.ScatterPayoutPercent()},
+        {"creditedPayoutPercent", t.CreditedPayoutPercent()},
+        {"creditedScatterPayoutPercent", t.CreditedScatterPayoutPercent()},
         {"hitFrequency", t.HitFrequency()},
         {"standardDeviation", t.StandardDeviation()},
         {"volatility", VolatilityClass(t.StandardDeviation())},
@@ -160,6 +170,7 @@ Json JsonReport(const PayoutRun& run) {
         {"freeSpinsPerSpin", t.FreeSpinsPerSpin()},
         {"freeSpinsPerPaidSpin", value ? Json(value->freeSpinsPerPaidSpin) : Json(nullptr)},
         {"payoutWithFreeSpinsPercent", value ? Json(value->payoutPercent) : Json(nullptr)},
+        {"creditedPayoutWithFreeSpinsPercent", credited ? Json(credited->payoutPercent) : Json(nullptr)},
         {"method", run.exhaustiveMethod},
         {"threads", run.threads},
         {"seconds", run.exhaustiveSeconds},

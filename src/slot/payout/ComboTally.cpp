@@ -58,6 +58,11 @@ double ComboTally::ScatterPayoutPercent() const {
   return static_cast<double>(sumScatterPay) / static_cast<double>(calcs) * 100.0;
 }
 
+double ComboTally::CreditedScatterPayoutPercent() const {
+  if (calcs == 0 || lines == 0) return 0.0;
+  return static_cast<double>(sumScatterPay) / (static_cast<double>(calcs) * lines) * 100.0;
+}
+
 double ComboTally::StandardDeviation() const {
   if (calcs == 0 || lines == 0) return 0.0;
   const double n = static_cast<double>(calcs);

@@ -44,6 +44,10 @@ struct ComboTally {
   double PayoutPercent() const { return LinePayoutPercent() + ScatterPayoutPercent(); }
   double LinePayoutPercent() const;
   double ScatterPayoutPercent() const;
+  // The same with scatter pays counted as the game credits them: times the line bet, like line
+  // pays, so per total bet they weigh 1 / lines. This is what a player gets back.
+  double CreditedPayoutPercent() const { return LinePayoutPercent() + CreditedScatterPayoutPercent(); }
+  double CreditedScatterPayoutPercent() const;
   double HitFrequency() const { return calcs == 0 ? 0.0 : static_cast<double>(wins) / static_cast<double>(calcs); }
   // Standard deviation of X.
   double StandardDeviation() const;

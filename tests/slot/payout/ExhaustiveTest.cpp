@@ -168,3 +168,16 @@ TEST(Exhaustive, ElapsedTimeFormat) {
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_EQ(log.lines[0].rfind("calc time- elapsed time: 00:00:0", 0), 0u);
 }
+
+// Scatter pays count per total bet in the calculator's figure, and per line bet (like line pays)
+// in what the game credits: with 20 lines, a scatter pay of 10 in one spin of ten returns
+// 100 % in the first and 5 % in the second.
+TEST(ExhaustivePayout, CreditedFigureCountsScatterPaysPerLineBet) {
+  Zelto::ComboTally tally(20);
+  tally.Add(/*pay*/ 40, /*payMult*/ 1, /*freeSpins*/ 0, /*payScat*/ 10, /*payMultScat*/ 1, /*freeSpinsScat*/ 0);
+  tally.AddEmpty(9);
+  EXPECT_DOUBLE_EQ(tally.LinePayoutPercent(), 40.0 / (10 * 20) * 100);
+  EXPECT_DOUBLE_EQ(tally.ScatterPayoutPercent(), 100.0);
+  EXPECT_DOUBLE_EQ(tally.CreditedScatterPayoutPercent(), 5.0);
+  EXPECT_DOUBLE_EQ(tally.CreditedPayoutPercent(), 20.0 + 5.0);
+}
