@@ -4,6 +4,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/sdl/SdlDebugGui.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlLinkOpener.h"
 #include "platform/sdl/SdlMixer.h"
 #include "platform/sdl/SdlPresenter.h"
 
@@ -11,8 +12,12 @@ std::unique_ptr<Display> Display::Open(Engine& engine, bool headless, int width,
   auto presenter = headless ? SdlPresenter::CreateHeadless(width, height)
                             : SdlPresenter::CreateWindow(width, height, "Slots");
   if (!presenter) return nullptr;
-  // Headless runs keep the silent mixer, whose clips last their length in game time.
-  if (!headless) Audio::SetMixer(SdlMixer::OpenOrSilent());
+  // Headless runs keep the silent mixer, whose clips last their length in game time, and open
+  // no links in a browser.
+  if (!headless) {
+    Audio::SetMixer(SdlMixer::OpenOrSilent());
+    InstallSdlLinkOpener();
+  }
   return std::unique_ptr<Display>(new Display(engine, std::move(presenter)));
 }
 
