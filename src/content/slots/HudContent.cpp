@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/popups/PopupTemplates.h"
+#include "content/slots/DebugForcedStops.h"
 #include "content/popups/PopupWidgets.h"
 #include "content/slots/HudContentArt.h"
 #include "content/slots/SlotArt.h"
@@ -217,5 +218,7 @@ SlotMenuController& BuildHud(Scene& scene, Zelto::SlotController& machine, const
 
   machine.menuController = hud;
   machine.services.controls = std::make_shared<Zelto::HudSpinControls>(hud);
+  // The scripts that play the screen through the HUD force their windows through this hook.
+  scene.CreateGameObject("DebugForcedStops").AddComponent<DebugForcedStops>().machine = machine;
   return hud;
 }

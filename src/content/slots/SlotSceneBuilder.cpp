@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "content/art/SvgWriter.h"
+#include "content/slots/HudContent.h"
 #include "content/slots/PayLinesContent.h"
 #include "content/slots/SlotSoundContent.h"
 #include "content/slots/SpinButtonContent.h"
@@ -225,4 +226,5 @@ void BuildSlotScene(Scene& scene, std::string_view sceneName, const SlotSceneLoo
   BuildWinPresentation(scene, controller, layout);
   BuildSlotSounds(scene);
   BuildSpinButton(scene);
+  BuildHud(scene, controller, machine, look.theme);
 }
