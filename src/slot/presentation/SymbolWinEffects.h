@@ -63,7 +63,7 @@ public:
   // `count` flashes of the light overlay, then the overlay is removed and the callback runs.
   void WinLight(Callback completeCallBack, float delay, int count);
   // A hidden sprite object with the symbol's picture at its world position, beside it in the
-  // reel, drawn `addOrder` above it.
+  // reel, facing the viewer and drawn `addOrder` above it.
   GameObject& CreateJumpClone(int addOrder);
 
   // Each stops its animation at once without its callback; nothing running: nothing happens.
