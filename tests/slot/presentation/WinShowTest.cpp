@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PresentationRig.h"
+#include "slot/presentation/WinPresentationService.h"
 
 namespace Zelto {
 namespace {
@@ -139,6 +140,26 @@ TEST(WinShowOrder, NothingWonCompletesAtOnce) {
   }
   EXPECT_EQ(completions, 3);
   EXPECT_EQ(rig.display->calls, 0);
+}
+
+// The spin cycle's view: it drives the scene's presentation, and once that is gone a show it
+// waits for is over at once instead of holding the spin forever.
+TEST(WinPresentationServiceTest, ForwardsWhileThePresentationLives) {
+  PresentationRig rig;
+  rig.Evaluate();
+  WinPresentationService service(*rig.presentation);
+  service.WinEffectsShow(true, false);
+  EXPECT_TRUE(rig.display->Lit(rig.Line(0)));
+  bool complete = false;
+  service.WinSymbolShow(WinShowType::JumpSymbols, false, {}, {}, {}, [&] { complete = true; });
+  EXPECT_FALSE(complete);
+
+  DestroyImmediate(*rig.presentation);
+  service.WinSymbolShow(WinShowType::Zoom, true, {}, {}, {}, [&] { complete = true; });
+  EXPECT_TRUE(complete);
+  service.WinZoomCancel();
+  service.HideAllLines();
+  EXPECT_TRUE(rig.display->Lit(rig.Line(0)));
 }
 
 }  // namespace
