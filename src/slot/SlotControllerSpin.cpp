@@ -62,6 +62,11 @@ void SlotController::RunSlots() {
   stage.PlayGameCanvasClip("GameCanvasAnimation1");
   stage.StereoSetMax();
   stage.SetFreeBonusButtonEnabled(false);
+  // A lines controller that generates every possible line does so when it starts, which may
+  // be after the machine started; the lines are there by the first spin.
+  if (winController && winController->lineBehL.empty()) {
+    winController->lineBehL = FindSceneLines(gameObject().scene());
+  }
   // The spin before may still wait for a presentation the lines above cancelled; it must not
   // end its spin (music, stage, next request) in the middle of this one.
   StopRoutine(spinRoutine_);

@@ -10,6 +10,8 @@
 #include "content/slots/PayLinesContent.h"
 #include "content/slots/SlotSoundContent.h"
 #include "content/slots/SpinButtonContent.h"
+#include "content/slots/SpinWiring.h"
+#include "content/slots/StageContent.h"
 #include "content/slots/SlotArt.h"
 #include "content/slots/SlotLayout.h"
 #include "content/slots/WindowCamera.h"
@@ -207,6 +209,7 @@ void BuildSlotScene(Scene& scene, std::string_view sceneName, const SlotSceneLoo
 
   GameObject& machineObject = scene.CreateGameObject("SlotMachine");
   auto& controller = machineObject.AddComponent<Zelto::SlotController>();
+  AddSlotWallet(scene, machine.player);
   controller.Configure(machine);
   controller.tilePrefab = tilePath;
   for (std::size_t i = 0; i < machine.reels.size(); ++i) {
@@ -226,5 +229,7 @@ void BuildSlotScene(Scene& scene, std::string_view sceneName, const SlotSceneLoo
   BuildWinPresentation(scene, controller, layout);
   BuildSlotSounds(scene);
   BuildSpinButton(scene);
+  BuildSlotStage(scene);
+  WireSpinCycle(scene, controller);
   BuildHud(scene, controller, machine, look.theme);
 }

@@ -65,6 +65,15 @@ TEST(SpinCycle, LineBetOptionsOffPayAndProgressWithoutTheBet) {
   EXPECT_FLOAT_EQ(rig.wallet->LevelProgress(), 2.0f);
 }
 
+TEST(SpinCycle, LinesCreatedAfterTheMachineStartedArePaid) {
+  RigSetup setup = Machine3();
+  setup.linesAfterStart = true;
+  SpinRig rig(setup);
+  rig.LandOn(kStopMiddleB);
+  rig.SpinToEnd();
+  EXPECT_EQ(rig.wallet->Coins(), 500 - 3 + 6);
+}
+
 TEST(SpinCycle, AFreeSpinIsUsedBeforeCoins) {
   SpinRig rig(Machine3());
   rig.wallet->SetFreeSpinsCount(3);

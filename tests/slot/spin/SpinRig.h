@@ -190,6 +190,7 @@ struct RigSetup {
   std::vector<std::shared_ptr<PayLine>> payTable;
   std::function<void(SlotController&)> machine;
   std::function<void(SlotPlayer&)> wallet;
+  bool linesAfterStart = false;  // as a lines controller that generates its lines when it starts
 };
 
 // A started machine of drums of tiles (three rows each, one selected line per row), its wallet
@@ -234,10 +235,13 @@ public:
       reels.push_back(&reel);
       machine->slotGroupsBeh.emplace_back(&reel);
     }
-    for (int row = 0; row < kRows; ++row) {
-      GameObject::Create("Line " + std::to_string(row + 1)).AddComponent<RowLine>().rayCasters =
-          rows[static_cast<std::size_t>(row)];
-    }
+    const auto createLines = [&rows] {
+      for (int row = 0; row < kRows; ++row) {
+        GameObject::Create("Line " + std::to_string(row + 1)).AddComponent<RowLine>().rayCasters =
+            rows[static_cast<std::size_t>(row)];
+      }
+    };
+    if (!setup.linesAfterStart) createLines();
     popups = std::make_shared<FakePopups>(journal);
     sounds = std::make_shared<FakeSounds>(journal);
     controls = std::make_shared<FakeControls>(journal, *machine);
@@ -249,6 +253,7 @@ public:
     wallet = &GameObject::Create("SlotPlayer").AddComponent<SlotPlayer>();
     if (setup.wallet) setup.wallet(*wallet);
     engine.Frame();
+    if (setup.linesAfterStart) createLines();
     wallet->SetSelectedLinesCount(kRows);
     journal->Take();
   }

@@ -1,0 +1,30 @@
+#include "content/slots/SpinWiringStage.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "shell/stage/ClipPlayer.h"
+#include "shell/stage/FreeBonus.h"
+#include "shell/stage/GameCanvas.h"
+#include "shell/stage/StereoCamera.h"
+#include "slot/SlotController.h"
+
+SpinStage::SpinStage(Zelto::SlotController& machine) : machine_(&machine) {}
+
+void SpinStage::PlayGameCanvasClip(const std::string& clip) {
+  if (!machine_) return;
+  GameObject* object = machine_->gameObject().scene().Find("GameCanvas");
+  GameCanvas* canvas = object != nullptr ? object->GetComponent<GameCanvas>() : nullptr;
+  if (canvas != nullptr && canvas->m_Animation) canvas->m_Animation->Play(clip);
+}
+
+void SpinStage::StereoSetMax() {
+  if (StereoCamera* rig = StereoCamera::Get()) rig->SetMax();
+}
+
+void SpinStage::StereoSetMin() {
+  if (StereoCamera* rig = StereoCamera::Get()) rig->SetMin();
+}
+
+void SpinStage::SetFreeBonusButtonEnabled(bool enabled) {
+  if (FreeBonus* bonus = FreeBonus::Get()) bonus->SetButtonClickable(enabled);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Ref.h"
+#include "slot/spin/SpinServices.h"
+
+namespace Zelto {
+class SlotController;
+}  // namespace Zelto
+
+// The stage of a slot scene as its machine's spin sees it: the clips of the scene object named
+// "GameCanvas", the stereo camera rig and the free-bonus button, each looked up when used, so a
+// missing piece is simply skipped.
+class SpinStage final : public Zelto::ISpinStage {
+public:
+  explicit SpinStage(Zelto::SlotController& machine);
+
+  void PlayGameCanvasClip(const std::string& clip) override;
+  void StereoSetMax() override;
+  void StereoSetMin() override;
+  void SetFreeBonusButtonEnabled(bool enabled) override;
+
+private:
+  Ref<Zelto::SlotController> machine_;
+};
