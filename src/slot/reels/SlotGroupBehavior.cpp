@@ -123,9 +123,9 @@ void SlotGroupBehavior::ChangeIcon() {
   const Vector3 axis = drum->transform().position();
   for (const Ref<SlotSymbol>& ref : slotSymbols) {
     SlotSymbol* symbol = ref.get();
-    if (symbol == nullptr) continue;
+    if (symbol == nullptr || symbol->Position() != nextReelSymbolToChange) continue;
     pos = symbol->transform().position() - axis;
-    if (symbol->Position() != nextReelSymbolToChange || !TurnedAway(pos)) continue;
+    if (!TurnedAway(pos)) return;
     symbol->SetPosition(nextReelSymbolToSet);
     const std::int32_t s = symbOrder[static_cast<std::size_t>(GetNextSymb())];
     symbol->SetIcon(sprites[static_cast<std::size_t>(s)], s);

@@ -100,6 +100,8 @@ protected:
 private:
   // Turns the drum by `degrees` about its x axis (positive: the visible symbols move up).
   void Turn(double degrees);
+  // Turns by `degrees` in parts of at most half a tile, relabelling after each part.
+  void TurnAndRelabel(double degrees);
   // A value tween from 0 to `to` whose every step turns the drum by the change.
   int TurnTween(float to, float time, EaseAnim ease, float delay, bool relabel, Callback onComplete);
   // Whether a tile, offset `fromAxis` from the drum's axis in world space, has turned away.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "platform/core/GameObject.h"
@@ -19,12 +20,32 @@ int SlotGroupBehavior::TurnTween(float to, float time, EaseAnim ease, float dela
         SlotGroupBehavior* reel = self.get();
         if (reel == nullptr) return;
         // Each step turns by the change since the last, so the whole tween turns exactly `to`.
-        reel->Turn(static_cast<double>(value) - static_cast<double>(previous));
+        const double change = static_cast<double>(value) - static_cast<double>(previous);
         previous = value;
-        if (relabel) reel->ChangeIcon();
+        if (relabel) {
+          reel->TurnAndRelabel(change);
+        } else {
+          reel->Turn(change);
+        }
       })
       .SetOnComplete(std::move(onComplete))
       .id();
+}
+
+// ChangeIcon relabels one tile per call. A turn of at most half a tile brings at most one tile
+// past the turned-away line, so relabelling after every such part keeps up with a turn of any
+// size: a long frame (up to a third of a second) in the fast middle of an eased main phase
+// turns the drum by dozens of tiles, and with one relabel per frame the tiles would come round
+// into the window still showing the symbols of the turn before. Splitting the turn keeps the
+// work proportional to the tiles that pass, not to the frames, and allocates nothing.
+void SlotGroupBehavior::TurnAndRelabel(double degrees) {
+  const double part = static_cast<double>(anglePerTileDeg) / 2.0;
+  const int parts = part > 0 ? std::max(1, static_cast<int>(std::ceil(std::abs(degrees) / part))) : 1;
+  const double each = degrees / parts;
+  for (int i = 0; i < parts; ++i) {
+    Turn(each);
+    ChangeIcon();
+  }
 }
 
 void SlotGroupBehavior::NextRotateCylinderEase(EaseAnim mainRotType, EaseAnim inRotType, EaseAnim outRotType,

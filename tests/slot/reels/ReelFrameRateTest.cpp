@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "platform/time/Clock.h"
+#include "slot/reels/ReelRig.h"
+
+namespace {
+
+using Zelto::SlotGroupBehavior;
+
+// A 40-symbol strip whose neighbours differ, so a reel that lands a tile off shows it.
+std::vector<std::int32_t> Strip40() {
+  std::vector<std::int32_t> strip;
+  for (int i = 0; i < 40; ++i) strip.push_back((i * 7) % 9);
+  return strip;
+}
+
+struct FrameRateCase {
+  int fps;
+  bool forced;  // through `simulate`/`simPos`, as the forced-stops hook does
+  EaseAnim mainType;
+  float mainTime;
+  int speedMultiplier;
+};
+
+// A coarse frame turns the drum by many tiles at once, most of all in the middle of an eased
+// main phase; the hidden-side relabelling must keep up with every one of them, or tiles come
+// round into the window still carrying the symbols of the turn before.
+TEST(ReelFrameRate, EverySpinLandsOnItsTargetWhateverTheFrameDuration) {
+  const FrameRateCase cases[] = {
+      {5, true, EaseAnim::EaseInOutQuart, 3.2f, 1},  {5, false, EaseAnim::EaseInOutCubic, 2.4f, 2},
+      {10, true, EaseAnim::EaseInOutQuad, 3.0f, 1},  {10, false, EaseAnim::EaseInOutQuart, 2.0f, 2},
+      {20, true, EaseAnim::EaseInOutQuart, 3.2f, 1}, {20, false, EaseAnim::EaseInOutSine, 2.4f, 1},
+      {30, true, EaseAnim::EaseInOutCubic, 2.6f, 1}, {30, false, EaseAnim::EaseInOutQuart, 2.0f, 2},
+      {60, true, EaseAnim::EaseInOutQuart, 3.2f, 1}, {60, false, EaseAnim::EaseLinear, 4.0f, 1},
+      // The longest frame the frame loop lets through.
+      {3, true, EaseAnim::EaseInOutQuart, 2.0f, 2},
+  };
+  for (const FrameRateCase& c : cases) {
+    Random::InitState(static_cast<std::uint32_t>(c.fps * 10 + (c.forced ? 1 : 0)));
+    ReelRig rig(Strip40(), 3, 30, [&c](SlotGroupBehavior& reel) {
+      reel.spinSpeedMultiplier = c.speedMultiplier;
+      reel.simulate = c.forced;
+    });
+    static_cast<ManualClock&>(rig.engine.clock()).SetStep(1.0 / c.fps);
+    ReelPhases phases;
+    phases.mainType = c.mainType;
+    phases.mainTime = c.mainTime;
+    for (int spin = 0; spin < 8; ++spin) {
+      // Every fourth spin goes to the stop it rests on: a whole strip and more.
+      const std::int32_t target = spin % 4 == 3 ? rig.reel->currOrderPosition : Random::Range(0, 40);
+      rig.reel->simPos = target;
+      const std::int32_t given = c.forced ? Random::Range(0, 40) : target;  // ignored when forced
+      ASSERT_EQ(rig.Spin(given, phases, 300.0), 1) << c.fps << " fps, spin " << spin;
+      const std::string what = std::to_string(c.fps) + " fps, " + (c.forced ? "forced" : "random") + ", " +
+                               std::string(EaseAnimName(c.mainType)) + ", spin " + std::to_string(spin);
+      EXPECT_EQ(rig.reel->currOrderPosition, target) << what;
+      EXPECT_EQ(rig.Base(), rig.reel->symbOrder[static_cast<std::size_t>(target)]) << what;
+      ASSERT_EQ(rig.Window(), rig.ExpectedWindow(target)) << what;
+    }
+    for (const auto& tile : rig.reel->slotSymbols) {
+      EXPECT_EQ(tile->iconID, rig.reel->symbOrder[static_cast<std::size_t>(tile->Position() % 40)]) << c.fps << " fps";
+    }
+  }
+}
+
+}  // namespace
