@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "content/art/SvgWriter.h"
+#include "content/popups/PopupLayer.h"
 #include "content/slots/HudContent.h"
 #include "content/slots/PayLinesContent.h"
 #include "content/slots/SlotSoundContent.h"
@@ -230,6 +231,7 @@ void BuildSlotScene(Scene& scene, std::string_view sceneName, const SlotSceneLoo
   BuildSlotSounds(scene);
   BuildSpinButton(scene);
   BuildSlotStage(scene);
+  AddPopupLayer(scene);  // before the wiring, which hands the spin cycle this scene's popups
   WireSpinCycle(scene, controller);
   BuildHud(scene, controller, machine, look.theme);
 }
