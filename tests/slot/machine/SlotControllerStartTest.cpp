@@ -4,13 +4,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
-#include "platform/core/Templates.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/render/SpriteRenderer.h"
-#include "slot/reels/RayCaster.h"
 #include "slot/reels/SlotGroupBehavior.h"
-#include "slot/reels/SlotSymbol.h"
+#include "support/SymbolTile.h"
 
 namespace Zelto {
 namespace {
@@ -23,13 +18,7 @@ struct MachineRig {
   std::vector<SlotGroupBehavior*> reels;
 
   MachineRig(RNGType generator, bool useWild) {
-    Templates::Register(kTile, [](Scene& scene) -> GameObject& {
-      GameObject& tile = scene.CreateGameObject("Tile");
-      tile.AddComponent<SpriteRenderer>();
-      tile.AddComponent<BoxCollider2D>().size = {3.0f, 3.13f};
-      tile.AddComponent<SlotSymbol>();
-      return tile;
-    });
+    RegisterSymbolTile(kTile);
     machine = &GameObject::Create("Machine").AddComponent<SlotController>();
     machine->slotIcons.resize(3);
     machine->tilePrefab = kTile;

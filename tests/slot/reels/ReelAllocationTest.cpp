@@ -10,13 +10,7 @@ namespace {
 // phase turns and relabels tiles every frame: neither may allocate.
 TEST(ReelAllocation, NeitherTheStopRedrawNorASpinningReelAllocatesPerFrame) {
   Engine engine;
-  Templates::Register("Tests/AllocTile", [](Scene& scene) -> GameObject& {
-    GameObject& tile = scene.CreateGameObject("Tile");
-    tile.AddComponent<SpriteRenderer>();
-    tile.AddComponent<BoxCollider2D>().size = {3.0f, 3.13f};
-    tile.AddComponent<Zelto::SlotSymbol>();
-    return tile;
-  });
+  RegisterSymbolTile("Tests/AllocTile");
   GameObject& machineObject = GameObject::Create("SlotMachine");
   auto& machine = machineObject.AddComponent<Zelto::SlotController>();
   machine.slotIcons.resize(4);

@@ -7,14 +7,12 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
-#include "platform/core/Templates.h"
-#include "platform/physics/BoxCollider2D.h"
 #include "platform/random/Random.h"
-#include "platform/render/SpriteRenderer.h"
 #include "slot/reels/RayCaster.h"
 #include "slot/reels/SlotGroupBehavior.h"
 #include "slot/reels/SlotSymbol.h"
+#include "slot/support/DrumParts.h"
+#include "support/SymbolTile.h"
 
 // The phase settings of a spin, the machine's defaults unless changed.
 struct ReelPhases {
@@ -35,13 +33,7 @@ struct ReelRig {
 
   ReelRig(std::vector<std::int32_t> strip, int rows, int tiles = 30,
           const std::function<void(Zelto::SlotGroupBehavior&)>& configure = {}) {
-    Templates::Register(kTile, [](Scene& scene) -> GameObject& {
-      GameObject& tile = scene.CreateGameObject("Tile");
-      tile.AddComponent<SpriteRenderer>();
-      tile.AddComponent<BoxCollider2D>().size = {3.0f, 3.13f};
-      tile.AddComponent<Zelto::SlotSymbol>();
-      return tile;
-    });
+    RegisterSymbolTile(kTile);
     std::int32_t kinds = 0;
     for (std::int32_t id : strip) kinds = std::max(kinds, id + 1);
     icons.resize(static_cast<std::size_t>(kinds));
@@ -51,12 +43,7 @@ struct ReelRig {
     reel->symbOrder = std::move(strip);
     reel->rows = rows;
     const auto shape = Zelto::CylinderShape::Make(tiles, reel->tileSizeY, reel->gapY);
-    for (int row = 0; row < rows; ++row) {
-      GameObject& rc = GameObject::Create("RayCaster" + std::to_string(row));
-      rc.transform().SetParent(&reelObject->transform(), false);
-      rc.transform().SetLocalPosition({0.0f, shape.RowHeight(row, rows), 0.0f});
-      reel->rayCasters.emplace_back(&rc.AddComponent<Zelto::RayCaster>());
-    }
+    Zelto::TestDrums::AddRayCasters(*reelObject, *reel, shape, rows);
     if (configure) configure(*reel);
     reel->CreateSlotCylinder(icons, tiles, kTile);
   }

@@ -10,17 +10,13 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
-#include "platform/core/Templates.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/time/Time.h"
 #include "slot/SlotController.h"
-#include "slot/reels/RayCaster.h"
 #include "slot/reels/SlotGroupBehavior.h"
-#include "slot/reels/SlotSymbol.h"
+#include "slot/support/DrumParts.h"
 #include "slot/wallet/SlotPlayer.h"
 #include "slot/win/LineEvaluator.h"
+#include "support/SymbolTile.h"
 
 namespace Zelto::SpinTest {
 
@@ -180,11 +176,6 @@ private:
   std::shared_ptr<Journal> journal_;
 };
 
-class RowLine final : public LineEvaluator {
-public:
-  bool IsSelected() const override { return true; }
-};
-
 struct RigSetup {
   int reels = 3;
   std::vector<std::shared_ptr<PayLine>> payTable;
@@ -200,13 +191,7 @@ public:
   static constexpr int kRows = 3;
 
   explicit SpinRig(const RigSetup& setup) {
-    Templates::Register("Tests/SpinTile", [](Scene& scene) -> GameObject& {
-      GameObject& tile = scene.CreateGameObject("Tile");
-      tile.AddComponent<SpriteRenderer>();
-      tile.AddComponent<BoxCollider2D>().size = {3.0f, 3.13f};
-      tile.AddComponent<SlotSymbol>();
-      return tile;
-    });
+    RegisterSymbolTile("Tests/SpinTile");
     machine = &GameObject::Create("Machine").AddComponent<SlotController>();
     machine->slotIcons.resize(6);
     const char* names[] = {"apple", "bell", "cherry", "dice", "egg", "fox"};
@@ -217,31 +202,9 @@ public:
     machine->mainRotateTimeRandomize = 0;
     machine->inRotTime = 0.1f;
     machine->outRotTime = 0.1f;
-    const auto shape = CylinderShape::Make(machine->slotTilesCount, 3.13f, 0.35f);
-    std::vector<std::vector<Ref<RayCaster>>> rows(kRows);
-    for (int i = 0; i < setup.reels; ++i) {
-      GameObject& reelObject = GameObject::Create("Reel" + std::to_string(i + 1));
-      reelObject.transform().SetPosition({4.0f * static_cast<float>(i), 0.0f, 0.0f});
-      auto& reel = reelObject.AddComponent<SlotGroupBehavior>();
-      reel.symbOrder = kStrip;
-      reel.rows = kRows;
-      for (int row = 0; row < kRows; ++row) {
-        GameObject& rc = GameObject::Create("RayCaster" + std::to_string(row));
-        rc.transform().SetParent(&reelObject.transform(), false);
-        rc.transform().SetLocalPosition({0.0f, shape.RowHeight(row, kRows), 0.0f});
-        reel.rayCasters.emplace_back(&rc.AddComponent<RayCaster>());
-        rows[static_cast<std::size_t>(row)].push_back(reel.rayCasters.back());
-      }
-      reels.push_back(&reel);
-      machine->slotGroupsBeh.emplace_back(&reel);
-    }
-    const auto createLines = [&rows] {
-      for (int row = 0; row < kRows; ++row) {
-        GameObject::Create("Line " + std::to_string(row + 1)).AddComponent<RowLine>().rayCasters =
-            rows[static_cast<std::size_t>(row)];
-      }
-    };
-    if (!setup.linesAfterStart) createLines();
+    const std::vector<std::vector<std::int32_t>> strips(static_cast<std::size_t>(setup.reels), kStrip);
+    const auto rows = TestDrums::AddDrums(*machine, strips, kRows, reels);
+    if (!setup.linesAfterStart) TestDrums::AddRowLines(rows);
     popups = std::make_shared<FakePopups>(journal);
     sounds = std::make_shared<FakeSounds>(journal);
     controls = std::make_shared<FakeControls>(journal, *machine);
@@ -253,7 +216,7 @@ public:
     wallet = &GameObject::Create("SlotPlayer").AddComponent<SlotPlayer>();
     if (setup.wallet) setup.wallet(*wallet);
     engine.Frame();
-    if (setup.linesAfterStart) createLines();
+    if (setup.linesAfterStart) TestDrums::AddRowLines(rows);
     wallet->SetSelectedLinesCount(kRows);
     journal->Take();
   }

@@ -2,15 +2,11 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
-#include "platform/core/Templates.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/render/SpriteRenderer.h"
 #include "slot/SlotController.h"
-#include "slot/reels/RayCaster.h"
 #include "slot/reels/SlotGroupBehavior.h"
-#include "slot/reels/SlotSymbol.h"
+#include "slot/support/DrumParts.h"
 #include "slot/win/WinController.h"
+#include "support/SymbolTile.h"
 
 namespace Zelto {
 namespace {
@@ -18,11 +14,6 @@ namespace {
 constexpr const char* kTile = "Tests/WinMachineTile";
 constexpr std::int32_t A = 0, B = 1, C = 2;
 constexpr int kRows = 3;
-
-class RowLine final : public LineEvaluator {
-public:
-  bool IsSelected() const override { return true; }
-};
 
 // A started machine of three drums of tiles with three rows each, and one line per row: the
 // evaluation reads what the drums really show under the ray casters.
@@ -32,40 +23,13 @@ struct DrumMachine {
   std::vector<SlotGroupBehavior*> reels;
 
   explicit DrumMachine(const std::vector<std::vector<std::int32_t>>& strips) {
-    Templates::Register(kTile, [](Scene& scene) -> GameObject& {
-      GameObject& tile = scene.CreateGameObject("Tile");
-      tile.AddComponent<SpriteRenderer>();
-      tile.AddComponent<BoxCollider2D>().size = {3.0f, 3.13f};
-      tile.AddComponent<SlotSymbol>();
-      return tile;
-    });
+    RegisterSymbolTile(kTile);
     machine = &GameObject::Create("Machine").AddComponent<SlotController>();
     machine->slotIcons.resize(3);
     machine->tilePrefab = kTile;
     machine->payTable = {std::make_shared<PayLine>(std::vector<std::int32_t>{A, A, A}, 5, 0),
                          std::make_shared<PayLine>(std::vector<std::int32_t>{B, B, B}, 9, 0)};
-    const auto shape = CylinderShape::Make(machine->slotTilesCount, 3.13f, 0.35f);
-    std::vector<std::vector<Ref<RayCaster>>> rows(kRows);
-    for (std::size_t i = 0; i < strips.size(); ++i) {
-      GameObject& reelObject = GameObject::Create("Reel" + std::to_string(i + 1));
-      reelObject.transform().SetPosition({4.0f * static_cast<float>(i), 0.0f, 0.0f});
-      auto& reel = reelObject.AddComponent<SlotGroupBehavior>();
-      reel.symbOrder = strips[i];
-      reel.rows = kRows;
-      for (int row = 0; row < kRows; ++row) {
-        GameObject& rc = GameObject::Create("RayCaster" + std::to_string(row));
-        rc.transform().SetParent(&reelObject.transform(), false);
-        rc.transform().SetLocalPosition({0.0f, shape.RowHeight(row, kRows), 0.0f});
-        reel.rayCasters.emplace_back(&rc.AddComponent<RayCaster>());
-        rows[static_cast<std::size_t>(row)].push_back(reel.rayCasters.back());
-      }
-      reels.push_back(&reel);
-      machine->slotGroupsBeh.emplace_back(&reel);
-    }
-    for (int row = 0; row < kRows; ++row) {
-      GameObject::Create("Line " + std::to_string(row + 1)).AddComponent<RowLine>().rayCasters =
-          rows[static_cast<std::size_t>(row)];
-    }
+    TestDrums::AddRowLines(TestDrums::AddDrums(*machine, strips, kRows, reels));
     engine.Frame();
   }
 

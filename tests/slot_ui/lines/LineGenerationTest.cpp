@@ -5,16 +5,12 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
-#include "platform/core/Templates.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/render/SpriteRenderer.h"
 #include "slot/SlotController.h"
 #include "slot/reels/RayCaster.h"
 #include "slot/reels/SlotGroupBehavior.h"
-#include "slot/reels/SlotSymbol.h"
 #include "slot_ui/lines/LineBehavior.h"
 #include "slot_ui/lines/LinesController.h"
+#include "support/SymbolTile.h"
 
 namespace {
 
@@ -45,13 +41,7 @@ struct Machine {
   LinesController* controller = nullptr;
 
   Machine() {
-    Templates::Register(kTile, [](Scene& scene) -> GameObject& {
-      GameObject& tile = scene.CreateGameObject("Tile");
-      tile.AddComponent<SpriteRenderer>();
-      tile.AddComponent<BoxCollider2D>().size = {3.0f, 3.13f};
-      tile.AddComponent<Zelto::SlotSymbol>();
-      return tile;
-    });
+    RegisterSymbolTile(kTile);
     GameObject& machine = GameObject::Create("SlotMachine");
     slot = &machine.AddComponent<Zelto::SlotController>();
     slot->slotIcons.resize(3);
