@@ -12,6 +12,8 @@ std::unique_ptr<Display> Display::Open(Engine& engine, bool headless, int width,
   auto presenter = headless ? SdlPresenter::CreateHeadless(width, height)
                             : SdlPresenter::CreateWindow(width, height, "Slots");
   if (!presenter) return nullptr;
+  // Nobody watches a headless run: its frames are drawn only when a screenshot reads one.
+  if (headless) presenter->SetDrawOnRead(true);
   // Headless runs keep the silent mixer, whose clips last their length in game time, and open
   // no links in a browser.
   if (!headless) {

@@ -117,7 +117,9 @@ void SdlPresenter::DrawFrame() {
   for (const Canvas* canvas : Canvas::ActiveRootCanvases()) ui_->DrawCanvas(*canvas);
 }
 
-void SdlPresenter::Render() { DrawFrame(); }
+void SdlPresenter::Render() {
+  if (!drawOnRead_) DrawFrame();
+}
 
 void SdlPresenter::SetGuiHooks(std::function<void()> begin, std::function<void()> end) {
   guiBegin_ = std::move(begin);
@@ -137,9 +139,10 @@ void SdlPresenter::Present() {
 }
 
 bool SdlPresenter::ReadPixels(Pixels& out) {
-  if (window_ != nullptr) {
-    // After a present the back buffer's content is undefined, so draw the frame afresh
-    // (the world and the UI; the debug GUI belongs to the frame loop and is left out).
+  if (window_ != nullptr || drawOnRead_) {
+    // After a present the back buffer's content is undefined (and on demand nothing has been
+    // drawn), so draw the frame afresh: the world and the UI; the debug GUI belongs to the
+    // frame loop and is left out.
     DrawFrame();
   } else {
     SDL_RenderFlush(renderer_);

@@ -37,6 +37,11 @@ public:
   void EndGui() override;
   void Present() override;
 
+  // Headless runs that read a frame only now and then (automation scripts, a final screenshot)
+  // need not draw the frames nobody looks at: with this on, Render draws nothing and a read
+  // draws the current frame first. Debug-GUI windows are then left out of what is read.
+  void SetDrawOnRead(bool drawOnRead) { drawOnRead_ = drawOnRead; }
+
   // Writes the current frame as a PNG at the drawing size. False (logged) on failure.
   bool Screenshot(const std::string& path);
   // The current frame as RGBA pixels.
@@ -76,4 +81,5 @@ private:
   std::function<void()> inputStep_;
   std::function<void()> guiBegin_;
   std::function<void()> guiEnd_;
+  bool drawOnRead_ = false;
 };

@@ -235,3 +235,18 @@ TEST_F(SdlDrawing, ScreenshotWritesThePngOfTheFrame) {
   std::filesystem::remove(file);
   EXPECT_FALSE(presenter->Screenshot("/no/such/dir/shot.png"));
 }
+
+// Frames are drawn only when read, and a read shows the frame as it is now, drawn alike.
+TEST_F(SdlDrawing, DrawOnReadReadsTheCurrentFrame) {
+  MakeCamera("Camera", kBlack);
+  SpriteRenderer& sprite = MakeSprite("moving", kRed);
+  const Pixels drawnEachFrame = Frame();
+  presenter->SetDrawOnRead(true);
+  sprite.color = kBlue;
+  engine.RunFrames(3);
+  Pixels current;
+  ASSERT_TRUE(presenter->ReadPixels(current));
+  EXPECT_EQ(At(current, 100, 100), (Rgb{0, 0, 255}));
+  sprite.color = kRed;
+  EXPECT_EQ(Frame().rgba, drawnEachFrame.rgba);
+}
