@@ -13,7 +13,6 @@
 
 namespace {
 
-
 class Spinner : public Component {
 protected:
   void Update() override { transform().Rotate({0, 0, 1}); }

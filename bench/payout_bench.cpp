@@ -24,7 +24,8 @@ Zelto::PayoutMachine& Machine() {
     Debug::SetStderrEnabled(false);
     Resources::SetRoots({SLOTS_ASSETS_DIR});
     auto config = std::get<Zelto::MachineConfig>(Zelto::LoadMachineFile("machines/Slot_3X5.json"));
-    for (Zelto::ReelConfig& reel : config.reels) reel.symbOrder.resize(std::min<std::size_t>(reel.symbOrder.size(), 12));
+    for (Zelto::ReelConfig& reel : config.reels)
+      reel.symbOrder.resize(std::min<std::size_t>(reel.symbOrder.size(), 12));
     auto created = Zelto::PayoutMachine::Create(config);
     return std::move(std::get<std::unique_ptr<Zelto::PayoutMachine>>(created));
   }();
@@ -75,7 +76,8 @@ public:
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    if (plain_ > 0 && fastest_ > 0) std::printf("speed-up of the table look-up on all cores: %.1fx\n", plain_ / fastest_);
+    if (plain_ > 0 && fastest_ > 0)
+      std::printf("speed-up of the table look-up on all cores: %.1fx\n", plain_ / fastest_);
   }
 
 private:

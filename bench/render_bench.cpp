@@ -54,8 +54,8 @@ void BuildScene() {
     GameObject& o = GameObject::Create("Label");
     o.transform().SetParent(&root.transform(), false);
     auto& text = o.AddComponent<Text>();
-    text.rectTransform().SetAnchoredRect({0, 0}, {100.0f + static_cast<float>(i % 10) * 180.0f, 60.0f + static_cast<float>(i / 10) * 100.0f},
-                                         {170, 40});
+    text.rectTransform().SetAnchoredRect(
+        {0, 0}, {100.0f + static_cast<float>(i % 10) * 180.0f, 60.0f + static_cast<float>(i / 10) * 100.0f}, {170, 40});
     text.text = "Credits " + std::to_string(1000 * i);
     text.fontSize = 24;
     text.alignment = TextAnchor::MiddleCenter;

@@ -12,10 +12,11 @@
 
 namespace {
 
-
 class Owner : public Component {};
 
-Routine PollsForever(const bool* done) { co_await WaitUntil([done] { return *done; }); }
+Routine PollsForever(const bool* done) {
+  co_await WaitUntil([done] { return *done; });
+}
 
 Routine LoopsOnAKeptWait(float interval) {
   WaitSeconds wait{interval};

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 void StartLongTweens(TweenManager& tweens, int count, float& sink) {
   for (int i = 0; i < count; ++i) {
     GameObject& owner = GameObject::Create("t");
@@ -54,7 +53,8 @@ void TweenChurn(benchmark::State& state) {
   const int churn = static_cast<int>(state.range(0));
   int completions = 0;
   for (auto _ : state) {
-    for (int i = 0; i < churn; ++i) tweens.Value(owner, 0.0f, 1.0f, 0.0f).SetOnComplete([&completions] { ++completions; });
+    for (int i = 0; i < churn; ++i)
+      tweens.Value(owner, 0.0f, 1.0f, 0.0f).SetOnComplete([&completions] { ++completions; });
     tweens.Update(1.0f / 60);
   }
   benchmark::DoNotOptimize(completions);

@@ -2,9 +2,9 @@
 
 #include <csignal>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <sstream>
-#include <iostream>
 #include <system_error>
 
 #include "app/CommandLine.h"
@@ -12,9 +12,9 @@
 #include "content/GameContent.h"
 #include "content/art/ArtSheet.h"
 #include "fixtures/toolkit/ToolkitScene.h"
-#include "platform/core/Engine.h"
 #include "platform/automation/Script.h"
 #include "platform/automation/ScriptRunner.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/log/Debug.h"
 #include "platform/resources/Resources.h"

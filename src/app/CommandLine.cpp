@@ -24,8 +24,7 @@ std::variant<AppOptions, AppExit> ParseCommandLine(const std::vector<std::string
   app.add_option("--frames", options.frames, "Quit after N frames")->check(CLI::Range(1, 1000000000));
   app.add_option("--fps", options.fps, "Target frame rate (headless: the manual clock's rate)")
       ->check(CLI::Range(1, 1000));
-  app.add_option("--data-dir", options.dataDir, "Folder for stored settings and local data")
-      ->capture_default_str();
+  app.add_option("--data-dir", options.dataDir, "Folder for stored settings and local data")->capture_default_str();
   app.add_option("--assets", options.assetsDir, "Resource root holding machines, tables and the rest")
       ->check(CLI::ExistingDirectory)
       ->capture_default_str();

@@ -1,7 +1,7 @@
 #include "app/Display.h"
 
-#include "platform/core/Engine.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/core/Engine.h"
 #include "platform/sdl/SdlDebugGui.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlLinkOpener.h"
@@ -9,8 +9,8 @@
 #include "platform/sdl/SdlPresenter.h"
 
 std::unique_ptr<Display> Display::Open(Engine& engine, bool headless, int width, int height) {
-  auto presenter = headless ? SdlPresenter::CreateHeadless(width, height)
-                            : SdlPresenter::CreateWindow(width, height, "Slots");
+  auto presenter =
+      headless ? SdlPresenter::CreateHeadless(width, height) : SdlPresenter::CreateWindow(width, height, "Slots");
   if (!presenter) return nullptr;
   // Nobody watches a headless run: its frames are drawn only when a screenshot reads one.
   if (headless) presenter->SetDrawOnRead(true);

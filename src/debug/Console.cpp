@@ -77,10 +77,8 @@ void Console::Awake() {
 }
 
 void Console::OnEnable() {
-  logCallbackId_ = Debug::AddLogCallback(
-      [this](const std::string& message, const std::string& stackTrace, LogType type) {
-        HandleLog(message, stackTrace, type);
-      });
+  logCallbackId_ = Debug::AddLogCallback([this](const std::string& message, const std::string& stackTrace,
+                                                LogType type) { HandleLog(message, stackTrace, type); });
 }
 
 void Console::OnDisable() {

@@ -2,9 +2,9 @@
 
 #include "platform/core/Singleton.h"
 #include "slot/reels/SlotGroupBehavior.h"
+#include "slot/wallet/SlotPlayer.h"
 #include "slot/win/PayTableFull.h"
 #include "slot/win/WinController.h"
-#include "slot/wallet/SlotPlayer.h"
 
 namespace Zelto {
 

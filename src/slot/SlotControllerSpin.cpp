@@ -187,8 +187,7 @@ std::int32_t SlotController::TakeJackPot(JackPotType jackPotType) {
       coins = player->MiniJackPot();
       Debug::Log("JP mini: " + std::to_string(coins));
       break;
-    case JackPotType::None:
-      break;
+    case JackPotType::None: break;
   }
   if (Routine celebration = services.Stage().JackpotCelebration()) StartRoutine(std::move(celebration));
   switch (jackPotType) {
@@ -248,8 +247,8 @@ void SlotController::LogPredictedSymbols(const std::vector<std::int32_t>& stops)
     for (std::size_t j = 0; j < reel->rayCasters.size(); ++j) {
       const std::int32_t symbol = reel->symbOrder[(j + static_cast<std::size_t>(stops[i])) % length];
       const bool known = symbol >= 0 && static_cast<std::size_t>(symbol) < slotIcons.size();
-      Debug::Log("NextSymb ID: " + std::to_string(symbol) + " ;name : " +
-                 (known ? slotIcons[static_cast<std::size_t>(symbol)].iconName : std::string()));
+      Debug::Log("NextSymb ID: " + std::to_string(symbol) +
+                 " ;name : " + (known ? slotIcons[static_cast<std::size_t>(symbol)].iconName : std::string()));
     }
   }
 }

@@ -49,9 +49,8 @@ public:
   static const Record* GetByIndex(int index) {
     const auto* entry = Storage().At(index);
     if (entry == nullptr) {
-      Debug::LogError(ClassName() + ".GetByIndex: index " + std::to_string(index) +
-                      " is out of range, the table has " + std::to_string(Storage().Size()) +
-                      " records");
+      Debug::LogError(ClassName() + ".GetByIndex: index " + std::to_string(index) + " is out of range, the table has " +
+                      std::to_string(Storage().Size()) + " records");
       return nullptr;
     }
     return &entry->record;
@@ -72,8 +71,8 @@ public:
   static TableLoadResult InitTable() {
     const auto bytes = Resources::LoadBytes(ResourcePath());
     if (!bytes) {
-      return Report(TableError{std::string(Record::kTableName), std::nullopt,
-                               "resource \"" + ResourcePath() + "\" not found"});
+      return Report(
+          TableError{std::string(Record::kTableName), std::nullopt, "resource \"" + ResourcePath() + "\" not found"});
     }
     return LoadFromBytes(*bytes);
   }

@@ -23,6 +23,5 @@ using TempRoomTable = DataTable<TempRoomInfo>;
 
 // Test support only: empties all fourteen class-level maps.
 inline void ResetAllTablesForTesting() {
-  ForEachTableRecordType(
-      []<class Record>(std::type_identity<Record>) { DataTable<Record>::ResetTableForTesting(); });
+  ForEachTableRecordType([]<class Record>(std::type_identity<Record>) { DataTable<Record>::ResetTableForTesting(); });
 }

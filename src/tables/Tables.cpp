@@ -31,10 +31,9 @@ bool Tables::Construct(std::unique_ptr<Table>& field) {
 
 void Tables::LoadAll() {
   // Short-circuits at the first failure, so later tables are not constructed.
-  Construct(AddUser) && Construct(Chip) && Construct(Common) && Construct(Enemy) &&
-      Construct(Item) && Construct(Level) && Construct(Localizing) && Construct(Player) &&
-      Construct(PlayerInfo) && Construct(PokerCard) && Construct(PokerMaker) &&
-      Construct(StoreItem) && Construct(TempPlayer) && Construct(TempRoom);
+  Construct(AddUser) && Construct(Chip) && Construct(Common) && Construct(Enemy) && Construct(Item) &&
+      Construct(Level) && Construct(Localizing) && Construct(Player) && Construct(PlayerInfo) && Construct(PokerCard) &&
+      Construct(PokerMaker) && Construct(StoreItem) && Construct(TempPlayer) && Construct(TempRoom);
 }
 
 void Tables::ResetLoadForTesting() {

@@ -35,7 +35,7 @@ TEST(CommandLine, DefaultsNeedNoArguments) {
 TEST(CommandLine, BadArgumentsAreUsageErrors) {
   const std::vector<std::vector<std::string>> cases = {
       {"--frames", "x"}, {"--frames", "0"}, {"--fps", "-5"}, {"--bogus"}, {"--assets", "/no/such/dir"},
-      {"--scene"},      {"extra"}};
+      {"--scene"},       {"extra"}};
   for (const auto& args : cases) {
     auto parsed = Parse(args);
     ASSERT_TRUE(std::holds_alternative<AppExit>(parsed)) << args[0];

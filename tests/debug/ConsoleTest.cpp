@@ -110,12 +110,12 @@ TEST_P(ConsoleCollapseTest, HidesOnlyImmediateRepeats) {
   EXPECT_EQ(Messages(Console::VisibleLogs(entries, false)), GetParam().logged);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, ConsoleCollapseTest,
-    testing::Values(CollapseCase{"Empty", {}, {}}, CollapseCase{"RepeatThenReturn", {"A", "A", "B", "A"}, {"A", "B", "A"}},
-                    CollapseCase{"AllSame", {"A", "A", "A"}, {"A"}},
-                    CollapseCase{"CaseMatters", {"A", "a", "a "}, {"A", "a", "a "}}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lists, ConsoleCollapseTest,
+                         testing::Values(CollapseCase{"Empty", {}, {}},
+                                         CollapseCase{"RepeatThenReturn", {"A", "A", "B", "A"}, {"A", "B", "A"}},
+                                         CollapseCase{"AllSame", {"A", "A", "A"}, {"A"}},
+                                         CollapseCase{"CaseMatters", {"A", "a", "a "}, {"A", "a", "a "}}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ConsoleTest, TheCollapseToggleChangesWhatTheListShows) {
   console->show = true;

@@ -27,9 +27,8 @@ TEST_F(DataTableTest, NegativeCountReadsNoRecords) {
 }
 
 TEST_F(DataTableTest, IndexFollowsFileOrderWhateverTheKeysAndOutOfRangeIsAnError) {
-  Bytes bytes = EncodeEntries<ChipInfo>({{"zeta", MakeChip("zeta", 1)},
-                                         {"alpha", MakeChip("alpha", 2)},
-                                         {"mid", MakeChip("mid", 3)}});
+  Bytes bytes = EncodeEntries<ChipInfo>(
+      {{"zeta", MakeChip("zeta", 1)}, {"alpha", MakeChip("alpha", 2)}, {"mid", MakeChip("mid", 3)}});
   bytes.push_back(0xEE);  // trailing bytes after the last record are ignored
   ASSERT_TRUE(ChipTable::LoadFromBytes(bytes));
 

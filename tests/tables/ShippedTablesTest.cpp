@@ -56,8 +56,7 @@ TEST_F(ShippedTablesTest, SampleAccountsAreUsableByTheServerTestKeys) {
     EXPECT_GE(user->m_animaltype, 0);
     EXPECT_LE(user->m_animaltype, 12);  // Cat .. Velociraptor
     EXPECT_GE(user->m_password.size(), 12u);
-    EXPECT_EQ(user->m_password.find_first_not_of(
-                  "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"),
+    EXPECT_EQ(user->m_password.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"),
               std::string::npos);
   }
   EXPECT_EQ(emails.size(), AddUserTable::GetAll().Size());
@@ -65,9 +64,7 @@ TEST_F(ShippedTablesTest, SampleAccountsAreUsableByTheServerTestKeys) {
 
 TEST_F(ShippedTablesTest, EveryTextHasAllFourLanguages) {
   for (const auto& [key, text] : LocalizingTable::GetAll()) {
-    EXPECT_FALSE(text.m_Korea.empty() || text.m_English.empty() || text.m_Japan.empty() ||
-                 text.m_China.empty())
-        << key;
+    EXPECT_FALSE(text.m_Korea.empty() || text.m_English.empty() || text.m_Japan.empty() || text.m_China.empty()) << key;
   }
   const LocalizingInfo* menu = LocalizingTable::GetByKey("Menu");
   EXPECT_EQ(menu->m_Korea, "메뉴");

@@ -41,10 +41,8 @@ TEST_P(LengthPrefixTest, CountsBytesInLeb128GroupsAndReadsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, LengthPrefixTest,
-                         testing::Values(PrefixCase{0, {0x00}}, PrefixCase{127, {0x7F}},
-                                         PrefixCase{128, {0x80, 0x01}},
-                                         PrefixCase{200, {0xC8, 0x01}},
-                                         PrefixCase{16384, {0x80, 0x80, 0x01}}));
+                         testing::Values(PrefixCase{0, {0x00}}, PrefixCase{127, {0x7F}}, PrefixCase{128, {0x80, 0x01}},
+                                         PrefixCase{200, {0xC8, 0x01}}, PrefixCase{16384, {0x80, 0x80, 0x01}}));
 
 TEST(ByteReaderTest, ReadsLittleEndianIntsAndFloats) {
   const Bytes bytes{0x78, 0x56, 0x34, 0x12, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0xC0, 0x3F};
@@ -92,11 +90,10 @@ TEST_P(StringFaultTest, FailsAtTheOffendingByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, StringFaultTest,
-    testing::Values(
-        FaultCase{"SixBytePrefix", {0x80, 0x80, 0x80, 0x80, 0x80, 0x01}, 0, "more than 5 bytes"},
-        FaultCase{"PrefixAboveInt32", {0xFF, 0xFF, 0xFF, 0xFF, 0x0F}, 0, "negative"},
-        FaultCase{"PrefixCutOff", {0x80}, 1, "end of data"},
-        FaultCase{"TextShorterThanPrefix", {0x05, 'a', 'b'}, 1, "end of data"}),
+    testing::Values(FaultCase{"SixBytePrefix", {0x80, 0x80, 0x80, 0x80, 0x80, 0x01}, 0, "more than 5 bytes"},
+                    FaultCase{"PrefixAboveInt32", {0xFF, 0xFF, 0xFF, 0xFF, 0x0F}, 0, "negative"},
+                    FaultCase{"PrefixCutOff", {0x80}, 1, "end of data"},
+                    FaultCase{"TextShorterThanPrefix", {0x05, 'a', 'b'}, 1, "end of data"}),
     CaseName{});
 
 TEST(ByteReaderTest, LargestFiveBytePrefixThatFitsIsAcceptedThenRunsOutOfData) {

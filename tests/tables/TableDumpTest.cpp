@@ -7,8 +7,7 @@
 namespace {
 
 TEST(TableDumpTest, PrintsKeyedFormsAndStopsAtAFaultWithItsOffset) {
-  std::vector<std::uint8_t> bytes =
-      EncodeEntries<ChipInfo>({{"a", MakeChip("a", 1)}, {"b", MakeChip("b", 2)}});
+  std::vector<std::uint8_t> bytes = EncodeEntries<ChipInfo>({{"a", MakeChip("a", 1)}, {"b", MakeChip("b", 2)}});
   std::ostringstream whole;
   EXPECT_FALSE(DumpTable("Chip", bytes, whole));
   EXPECT_EQ(whole.str(),

@@ -77,8 +77,7 @@ struct FailureCase {
   friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class TablesLoadFailureTest : public TablesComponentTest,
-                              public testing::WithParamInterface<FailureCase> {};
+class TablesLoadFailureTest : public TablesComponentTest, public testing::WithParamInterface<FailureCase> {};
 
 TEST_P(TablesLoadFailureTest, StopsAtTheFailingTableAndTheGameKeepsRunning) {
   const FailureCase& failure = GetParam();

@@ -30,18 +30,22 @@ TEST_P(Utf8DecodeTest, KeepsValidTextAndReplacesEachBrokenSequence) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Utf8DecodeTest,
-    testing::Values(
-        Utf8Case{"Ascii", "Menu", "Menu"},
-        Utf8Case{"KoreanJapaneseChinese", "메뉴 メニュー 菜单", "메뉴 メニュー 菜单"},
-        Utf8Case{"FourByte", "\xF0\x9F\x8D\x92", "\xF0\x9F\x8D\x92"},
-        Utf8Case{"StrayContinuation", "a\x80" "b", "a" + kFFFD + "b"},
-        Utf8Case{"InvalidLeadByte", "\xFF", kFFFD},
-        Utf8Case{"OverlongTwoByte", "\xC0\xAF", kFFFD + kFFFD},
-        Utf8Case{"OverlongThreeByte", "\xE0\x80\xAF", kFFFD + kFFFD + kFFFD},
-        Utf8Case{"Surrogate", "\xED\xA0\x80", kFFFD + kFFFD + kFFFD},
-        Utf8Case{"AboveMaxCodePoint", "\xF4\x90\x80\x80", kFFFD + kFFFD + kFFFD + kFFFD},
-        Utf8Case{"TruncatedIsOneReplacement", "\xE8\x8F" "x", kFFFD + "x"},
-        Utf8Case{"TruncatedAtEnd", "ok\xF0\x9F\x8D", "ok" + kFFFD}),
+    testing::Values(Utf8Case{"Ascii", "Menu", "Menu"},
+                    Utf8Case{"KoreanJapaneseChinese", "메뉴 メニュー 菜单", "메뉴 メニュー 菜单"},
+                    Utf8Case{"FourByte", "\xF0\x9F\x8D\x92", "\xF0\x9F\x8D\x92"},
+                    Utf8Case{"StrayContinuation",
+                             "a\x80"
+                             "b",
+                             "a" + kFFFD + "b"},
+                    Utf8Case{"InvalidLeadByte", "\xFF", kFFFD}, Utf8Case{"OverlongTwoByte", "\xC0\xAF", kFFFD + kFFFD},
+                    Utf8Case{"OverlongThreeByte", "\xE0\x80\xAF", kFFFD + kFFFD + kFFFD},
+                    Utf8Case{"Surrogate", "\xED\xA0\x80", kFFFD + kFFFD + kFFFD},
+                    Utf8Case{"AboveMaxCodePoint", "\xF4\x90\x80\x80", kFFFD + kFFFD + kFFFD + kFFFD},
+                    Utf8Case{"TruncatedIsOneReplacement",
+                             "\xE8\x8F"
+                             "x",
+                             kFFFD + "x"},
+                    Utf8Case{"TruncatedAtEnd", "ok\xF0\x9F\x8D", "ok" + kFFFD}),
     CaseName{});
 
 }  // namespace

@@ -124,7 +124,8 @@ Json JsonReport(const PayoutRun& run) {
     Json reels = Json::array();
     for (std::size_t r = 1; r < run.probabilities->size(); ++r) {
       Json icons = Json::array();
-      for (std::size_t c = 1; c < (*run.probabilities)[r].size(); ++c) icons.push_back(std::stod((*run.probabilities)[r][c]));
+      for (std::size_t c = 1; c < (*run.probabilities)[r].size(); ++c)
+        icons.push_back(std::stod((*run.probabilities)[r][c]));
       reels.push_back(std::move(icons));
     }
     out["probabilities"] = std::move(reels);
@@ -136,7 +137,8 @@ Json JsonReport(const PayoutRun& run) {
       const auto& row = table[r];
       Json names = Json::array();
       for (std::size_t c = 1; c + 2 < row.size(); ++c) names.push_back(row[c]);
-      rows.push_back({{"names", std::move(names)}, {"pay", std::stoi(row[row.size() - 2])}, {"share", std::stod(row.back())}});
+      rows.push_back(
+          {{"names", std::move(names)}, {"pay", std::stoi(row[row.size() - 2])}, {"share", std::stod(row.back())}});
     }
     out["payTable"] = std::move(rows);
     out["sumPayOut"] = run.payTable->sumPayOut;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-
 std::string_view ArtSectionTitle(ArtSection section) {
   switch (section) {
     case ArtSection::Backgrounds: return "Backgrounds";

@@ -25,8 +25,8 @@ std::string_view ArtSectionTitle(ArtSection section);
 // Walks every standard asset (all themes, metals, colours, looks, symbols and animals) at
 // the given sizes, making each through the kit, in a fixed order. `group` names the variant
 // a run of assets shares (the theme of symbol tiles), else it is empty.
-using ArtVisitor = std::function<void(ArtSection section, std::string_view group, std::string_view label,
-                                      const Sprite& sprite)>;
+using ArtVisitor =
+    std::function<void(ArtSection section, std::string_view group, std::string_view label, const Sprite& sprite)>;
 void ForEachArt(ArtKit& kit, const ArtSizes& sizes, const ArtVisitor& visit);
 
 // Makes the whole standard set up front, so nothing is drawn in the middle of play.

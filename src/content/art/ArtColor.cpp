@@ -1,8 +1,8 @@
 #include "content/art/ArtColor.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace {
 std::uint8_t Channel(double a, double b, double t) {

@@ -32,9 +32,9 @@ std::string_view FrameMetalName(FrameMetal metal) { return metal == FrameMetal::
 
 std::vector<GradientStop> MetalStops(FrameMetal metal) {
   if (metal == FrameMetal::Gold) {
-    return {{0.0, HexRgb(0xfff7c8)}, {0.18, HexRgb(0xf8d25a)}, {0.42, HexRgb(0xc0861c)}, {0.55, HexRgb(0x8c5a0c)},
+    return {{0.0, HexRgb(0xfff7c8)},  {0.18, HexRgb(0xf8d25a)}, {0.42, HexRgb(0xc0861c)}, {0.55, HexRgb(0x8c5a0c)},
             {0.72, HexRgb(0xf0c24c)}, {0.88, HexRgb(0xffe69a)}, {1.0, HexRgb(0x7a4a08)}};
   }
-  return {{0.0, HexRgb(0xffffff)}, {0.18, HexRgb(0xe3e9ee)}, {0.42, HexRgb(0x9aa6b1)}, {0.55, HexRgb(0x66717c)},
+  return {{0.0, HexRgb(0xffffff)},  {0.18, HexRgb(0xe3e9ee)}, {0.42, HexRgb(0x9aa6b1)}, {0.55, HexRgb(0x66717c)},
           {0.72, HexRgb(0xd8dfe5)}, {0.88, HexRgb(0xf4f7fa)}, {1.0, HexRgb(0x525b64)}};
 }

@@ -9,7 +9,7 @@
 
 // The candy colours buttons, badges, line dots and avatar discs come in.
 enum class ArtHue { Green, Red, Blue, Gold, Purple, Orange, Pink, Cyan };
-inline constexpr std::array kAllArtHues{ArtHue::Green, ArtHue::Red,    ArtHue::Blue, ArtHue::Gold,
+inline constexpr std::array kAllArtHues{ArtHue::Green,  ArtHue::Red,    ArtHue::Blue, ArtHue::Gold,
                                         ArtHue::Purple, ArtHue::Orange, ArtHue::Pink, ArtHue::Cyan};
 
 struct HueShades {

@@ -55,7 +55,8 @@ Pixels Showcase(ArtKit& kit) {
   const int reelsTop = frameY + (frameH - (3 * kTile + 2 * kTileGap)) / 2;
   for (int column = 0; column < 5; ++column) {
     for (int row = 0; row < 3; ++row) {
-      const ArtSymbol symbol = kAllArtSymbols[static_cast<std::size_t>(column * 3 + row * 5 + column) % kAllArtSymbols.size()];
+      const ArtSymbol symbol =
+          kAllArtSymbols[static_cast<std::size_t>(column * 3 + row * 5 + column) % kAllArtSymbols.size()];
       DrawCentred(scene, kit.SymbolTile(symbol, ArtThemeId::Ruby, kTile),
                   reelsLeft + column * (kTile + kTileGap) + kTile / 2, reelsTop + row * (kTile + kTileGap) + kTile / 2);
     }
@@ -93,7 +94,8 @@ int Layout(ArtKit& kit, const std::map<ArtSection, std::vector<Item>>& sections,
   int y = top;
   for (const auto& [section, items] : sections) {
     const int bandTop = y - kPadding / 2;
-    const Pixels* title = PixelsOf(kit.Text(ArtSectionTitle(section), {ArtFont::SansBold, 30, Color{1.0f, 0.84f, 0.42f, 1.0f}}));
+    const Pixels* title =
+        PixelsOf(kit.Text(ArtSectionTitle(section), {ArtFont::SansBold, 30, Color{1.0f, 0.84f, 0.42f, 1.0f}}));
     int x = kPadding, rowY = y + (title ? title->height : 0) + kGap / 2, rowHeight = 0;
     std::vector<Cell> cells;
     const std::string* group = nullptr;
@@ -112,7 +114,8 @@ int Layout(ArtKit& kit, const std::map<ArtSection, std::vector<Item>>& sections,
         cells.push_back(heading);
         x += kGroupColumn;
       }
-      Cell cell{PixelsOf(item.sprite), PixelsOf(kit.Text(item.label, {ArtFont::Sans, 14, Color{0.78f, 0.78f, 0.85f, 1.0f}}))};
+      Cell cell{PixelsOf(item.sprite),
+                PixelsOf(kit.Text(item.label, {ArtFont::Sans, 14, Color{0.78f, 0.78f, 0.85f, 1.0f}}))};
       if (x + cell.width() > kSheetWidth - kPadding && x > kPadding) {
         x = kPadding;
         rowY += rowHeight + kGap;
@@ -126,7 +129,8 @@ int Layout(ArtKit& kit, const std::map<ArtSection, std::vector<Item>>& sections,
     }
     const int bandBottom = rowY + rowHeight + kPadding / 2;
     if (canvas) {
-      DrawOver(*canvas, BlankPixels(kSheetWidth - kPadding, bandBottom - bandTop, kBandColor, 255), kPadding / 2, bandTop);
+      DrawOver(*canvas, BlankPixels(kSheetWidth - kPadding, bandBottom - bandTop, kBandColor, 255), kPadding / 2,
+               bandTop);
       if (title) DrawOver(*canvas, *title, kPadding, y);
       for (const Cell& cell : cells) {
         const int imageX = cell.x + (cell.width() - cell.imageWidth()) / 2;
@@ -147,11 +151,12 @@ int Layout(ArtKit& kit, const std::map<ArtSection, std::vector<Item>>& sections,
 ArtSheet ComposeArtSheet(ArtKit& kit) {
   ArtSheet sheet;
   std::map<ArtSection, std::vector<Item>> sections;
-  ForEachArt(kit, kSheetSizes, [&](ArtSection section, std::string_view group, std::string_view label, const Sprite& sprite) {
-    std::string name = group.empty() ? std::string(label) : std::string(group) + " " + std::string(label);
-    if (!sprite.valid()) sheet.missing.push_back(name);
-    sections[section].push_back({std::string(group), std::string(label), sprite});
-  });
+  ForEachArt(kit, kSheetSizes,
+             [&](ArtSection section, std::string_view group, std::string_view label, const Sprite& sprite) {
+               std::string name = group.empty() ? std::string(label) : std::string(group) + " " + std::string(label);
+               if (!sprite.valid()) sheet.missing.push_back(name);
+               sections[section].push_back({std::string(group), std::string(label), sprite});
+             });
   const Pixels showcase = Showcase(kit);
   const int sectionsTop = kPadding + showcase.height + kPadding * 2;
   const int height = Layout(kit, sections, sectionsTop, nullptr);

@@ -33,10 +33,22 @@ struct AnimalEntry {
 
 // In the order of ArtAnimal.
 constexpr std::array<AnimalEntry, kAllArtAnimals.size()> kAnimals{{
-    {"cat", "\U0001F431"},   {"dog", "\U0001F436"},    {"rabbit", "\U0001F430"},  {"bear", "\U0001F43B"},
-    {"panda", "\U0001F43C"}, {"fox", "\U0001F98A"},    {"lion", "\U0001F981"},    {"tiger", "\U0001F42F"},
-    {"monkey", "\U0001F435"}, {"pig", "\U0001F437"},   {"cow", "\U0001F42E"},     {"frog", "\U0001F438"},
-    {"koala", "\U0001F428"}, {"penguin", "\U0001F427"}, {"chicken", "\U0001F414"}, {"mouse", "\U0001F42D"},
+    {"cat", "\U0001F431"},
+    {"dog", "\U0001F436"},
+    {"rabbit", "\U0001F430"},
+    {"bear", "\U0001F43B"},
+    {"panda", "\U0001F43C"},
+    {"fox", "\U0001F98A"},
+    {"lion", "\U0001F981"},
+    {"tiger", "\U0001F42F"},
+    {"monkey", "\U0001F435"},
+    {"pig", "\U0001F437"},
+    {"cow", "\U0001F42E"},
+    {"frog", "\U0001F438"},
+    {"koala", "\U0001F428"},
+    {"penguin", "\U0001F427"},
+    {"chicken", "\U0001F414"},
+    {"mouse", "\U0001F42D"},
 }};
 
 }  // namespace
@@ -55,6 +67,4 @@ std::string DrawnSymbolSvg(ArtSymbol symbol, int size) {
 std::string_view ArtAnimalName(ArtAnimal animal) { return kAnimals[static_cast<std::size_t>(animal)].name; }
 std::string_view ArtAnimalEmoji(ArtAnimal animal) { return kAnimals[static_cast<std::size_t>(animal)].emoji; }
 
-ArtHue ArtAnimalHue(ArtAnimal animal) {
-  return kAllArtHues[static_cast<std::size_t>(animal) % kAllArtHues.size()];
-}
+ArtHue ArtAnimalHue(ArtAnimal animal) { return kAllArtHues[static_cast<std::size_t>(animal) % kAllArtHues.size()]; }

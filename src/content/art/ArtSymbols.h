@@ -8,12 +8,25 @@
 
 // Reel symbols. Most are colour emoji; the seven and the horseshoe are drawn shapes, since
 // the emoji font's keycap seven looks like a key and it has no horseshoe.
-enum class ArtSymbol { Cherries, Lemon, Orange, Grapes, Watermelon, Bell, Star, Seven, Diamond, Clover, Crown, MoneyBag, Horseshoe };
-inline constexpr std::array kAllArtSymbols{ArtSymbol::Cherries, ArtSymbol::Lemon,   ArtSymbol::Orange,
-                                           ArtSymbol::Grapes,   ArtSymbol::Watermelon, ArtSymbol::Bell,
-                                           ArtSymbol::Star,     ArtSymbol::Seven,   ArtSymbol::Diamond,
-                                           ArtSymbol::Clover,   ArtSymbol::Crown,   ArtSymbol::MoneyBag,
-                                           ArtSymbol::Horseshoe};
+enum class ArtSymbol {
+  Cherries,
+  Lemon,
+  Orange,
+  Grapes,
+  Watermelon,
+  Bell,
+  Star,
+  Seven,
+  Diamond,
+  Clover,
+  Crown,
+  MoneyBag,
+  Horseshoe
+};
+inline constexpr std::array kAllArtSymbols{
+    ArtSymbol::Cherries, ArtSymbol::Lemon,    ArtSymbol::Orange,   ArtSymbol::Grapes,  ArtSymbol::Watermelon,
+    ArtSymbol::Bell,     ArtSymbol::Star,     ArtSymbol::Seven,    ArtSymbol::Diamond, ArtSymbol::Clover,
+    ArtSymbol::Crown,    ArtSymbol::MoneyBag, ArtSymbol::Horseshoe};
 
 std::string_view ArtSymbolName(ArtSymbol symbol);
 // The emoji (UTF-8) the symbol is drawn from, or empty for a drawn symbol.
@@ -22,11 +35,28 @@ std::string_view ArtSymbolEmoji(ArtSymbol symbol);
 std::string DrawnSymbolSvg(ArtSymbol symbol, int size);
 
 // Player avatars: animal faces.
-enum class ArtAnimal { Cat, Dog, Rabbit, Bear, Panda, Fox, Lion, Tiger, Monkey, Pig, Cow, Frog, Koala, Penguin, Chicken, Mouse };
-inline constexpr std::array kAllArtAnimals{ArtAnimal::Cat,   ArtAnimal::Dog,    ArtAnimal::Rabbit,  ArtAnimal::Bear,
-                                           ArtAnimal::Panda, ArtAnimal::Fox,    ArtAnimal::Lion,    ArtAnimal::Tiger,
-                                           ArtAnimal::Monkey, ArtAnimal::Pig,   ArtAnimal::Cow,     ArtAnimal::Frog,
-                                           ArtAnimal::Koala, ArtAnimal::Penguin, ArtAnimal::Chicken, ArtAnimal::Mouse};
+enum class ArtAnimal {
+  Cat,
+  Dog,
+  Rabbit,
+  Bear,
+  Panda,
+  Fox,
+  Lion,
+  Tiger,
+  Monkey,
+  Pig,
+  Cow,
+  Frog,
+  Koala,
+  Penguin,
+  Chicken,
+  Mouse
+};
+inline constexpr std::array kAllArtAnimals{ArtAnimal::Cat,    ArtAnimal::Dog,     ArtAnimal::Rabbit,  ArtAnimal::Bear,
+                                           ArtAnimal::Panda,  ArtAnimal::Fox,     ArtAnimal::Lion,    ArtAnimal::Tiger,
+                                           ArtAnimal::Monkey, ArtAnimal::Pig,     ArtAnimal::Cow,     ArtAnimal::Frog,
+                                           ArtAnimal::Koala,  ArtAnimal::Penguin, ArtAnimal::Chicken, ArtAnimal::Mouse};
 
 std::string_view ArtAnimalName(ArtAnimal animal);
 std::string_view ArtAnimalEmoji(ArtAnimal animal);

@@ -3,8 +3,8 @@
 namespace {
 // In the order of ArtThemeId.
 const std::array<ArtTheme, kAllArtThemes.size()> kThemes{{
-    {"ruby", HexRgb(0xb0182e), HexRgb(0x2a0308), HexRgb(0x7a1022), HexRgb(0x2e040b), HexRgb(0xff7a7a),
-     HexRgb(0xffd27a), HexRgb(0xfffaf0), HexRgb(0xf3cfa8), FrameMetal::Gold, ArtHue::Red},
+    {"ruby", HexRgb(0xb0182e), HexRgb(0x2a0308), HexRgb(0x7a1022), HexRgb(0x2e040b), HexRgb(0xff7a7a), HexRgb(0xffd27a),
+     HexRgb(0xfffaf0), HexRgb(0xf3cfa8), FrameMetal::Gold, ArtHue::Red},
     {"emerald", HexRgb(0x13924a), HexRgb(0x02200e), HexRgb(0x0f6a36), HexRgb(0x032412), HexRgb(0x6dffa8),
      HexRgb(0xe0ffb8), HexRgb(0xf6fff2), HexRgb(0xbfe8c6), FrameMetal::Gold, ArtHue::Green},
     {"sapphire", HexRgb(0x2460d0), HexRgb(0x030b2c), HexRgb(0x1a4598), HexRgb(0x060f38), HexRgb(0x7cc4ff),

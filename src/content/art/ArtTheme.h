@@ -8,8 +8,8 @@
 
 // The colour themes a slot machine dresses its screen in; each machine picks one.
 enum class ArtThemeId { Ruby, Emerald, Sapphire, Amethyst, Sunset, Midnight, Ocean };
-inline constexpr std::array kAllArtThemes{ArtThemeId::Ruby,   ArtThemeId::Emerald,  ArtThemeId::Sapphire,
-                                          ArtThemeId::Amethyst, ArtThemeId::Sunset, ArtThemeId::Midnight,
+inline constexpr std::array kAllArtThemes{ArtThemeId::Ruby,     ArtThemeId::Emerald, ArtThemeId::Sapphire,
+                                          ArtThemeId::Amethyst, ArtThemeId::Sunset,  ArtThemeId::Midnight,
                                           ArtThemeId::Ocean};
 
 struct ArtTheme {
@@ -18,8 +18,8 @@ struct ArtTheme {
   Rgb backgroundOuter;  // the edges before the vignette
   Rgb panelTop;
   Rgb panelBottom;
-  Rgb glow;      // inner glow of panels, light of winning things
-  Rgb ray;       // light rays behind the machine
+  Rgb glow;       // inner glow of panels, light of winning things
+  Rgb ray;        // light rays behind the machine
   Rgb tileInner;  // symbol tiles: lit centre
   Rgb tileOuter;  // symbol tiles: edge
   FrameMetal metal;

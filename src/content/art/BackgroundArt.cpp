@@ -31,13 +31,15 @@ std::string BackgroundSvg(const ArtTheme& theme, int width, int height) {
   const double reach = std::hypot(width, height);
   const double unit = height / 1080.0;
 
-  svg.Rect(0, 0, width, height, 0,
-           svg.RadialGradient({{0.0, Lighter(theme.backgroundInner, 0.12)}, {0.45, theme.backgroundInner},
-                               {1.0, theme.backgroundOuter}},
-                              0.5, 0.42, 0.72));
+  svg.Rect(
+      0, 0, width, height, 0,
+      svg.RadialGradient(
+          {{0.0, Lighter(theme.backgroundInner, 0.12)}, {0.45, theme.backgroundInner}, {1.0, theme.backgroundOuter}},
+          0.5, 0.42, 0.72));
 
   const Paint rayLight = svg.RadialGradientAt(
-      {{0.0, theme.ray, 0.32}, {0.3, theme.ray, 0.14}, {0.7, theme.ray, 0.04}, {1.0, theme.ray, 0.0}}, cx, cy, reach * 0.6);
+      {{0.0, theme.ray, 0.32}, {0.3, theme.ray, 0.14}, {0.7, theme.ray, 0.04}, {1.0, theme.ray, 0.0}}, cx, cy,
+      reach * 0.6);
   const double wedge = 2 * std::numbers::pi / kRays;
   for (int i = 0; i < kRays; ++i) {
     const double a0 = wedge * i, a1 = a0 + wedge * 0.45;

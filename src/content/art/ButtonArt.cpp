@@ -56,6 +56,7 @@ std::string ButtonSvg(ArtHue hue, ButtonLook look, int width, int height) {
   Gloss(svg, face.Inset(rim * 1.6), 0.5, shine);
   // Light catching the top edge.
   const Box edge = face.Inset(rim * 1.4);
-  svg.Rect(edge.x, edge.y, edge.w, edge.h, edge.radius, Paint{}, Stroke{Solid(Rgb{255, 255, 255}, shine * 0.5), rim * 0.7});
+  svg.Rect(edge.x, edge.y, edge.w, edge.h, edge.radius, Paint{},
+           Stroke{Solid(Rgb{255, 255, 255}, shine * 0.5), rim * 0.7});
   return svg.Finish();
 }

@@ -1,5 +1,5 @@
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 #include <numbers>
 #include <vector>
 
@@ -23,12 +23,14 @@ std::vector<SvgPoint> Placed(const std::vector<SvgPoint>& points, double scale, 
 std::string SevenSvg(int size) {
   SvgWriter svg(size, size);
   const double s = size / 100.0;
-  svg.Polygon(Placed(kSevenOutline, s, s * 3, s * 4), Solid(Rgb{0, 0, 0}, 0.4), Stroke{Solid(Rgb{0, 0, 0}, 0.4), s * 9});
+  svg.Polygon(Placed(kSevenOutline, s, s * 3, s * 4), Solid(Rgb{0, 0, 0}, 0.4),
+              Stroke{Solid(Rgb{0, 0, 0}, 0.4), s * 9});
   svg.Polygon(Placed(kSevenOutline, s, 0, 0), Solid(HexRgb(0x5a0008)), Stroke{Solid(HexRgb(0x4a0006)), s * 11});
-  svg.Polygon(Placed(kSevenOutline, s, 0, 0), Paint{}, Stroke{svg.LinearGradient(MetalStops(FrameMetal::Gold)), s * 6.5});
-  svg.Polygon(Placed(kSevenOutline, s, 0, 0),
-              svg.LinearGradient({{0.0, HexRgb(0xff8a70)}, {0.35, HexRgb(0xf0202a)}, {1.0, HexRgb(0x8c0012)}}, 0, 0, 0.3,
-                                 1));
+  svg.Polygon(Placed(kSevenOutline, s, 0, 0), Paint{},
+              Stroke{svg.LinearGradient(MetalStops(FrameMetal::Gold)), s * 6.5});
+  svg.Polygon(
+      Placed(kSevenOutline, s, 0, 0),
+      svg.LinearGradient({{0.0, HexRgb(0xff8a70)}, {0.35, HexRgb(0xf0202a)}, {1.0, HexRgb(0x8c0012)}}, 0, 0, 0.3, 1));
   // Lacquer shine along the bar.
   svg.Polygon({{16 * s, 12 * s}, {86 * s, 12 * s}, {86 * s, 18 * s}, {16 * s, 20 * s}},
               svg.LinearGradient({{0.0, Rgb{255, 255, 255}, 0.65}, {1.0, Rgb{255, 255, 255}, 0.05}}));

@@ -16,8 +16,9 @@ std::vector<GradientStop> Reversed(std::vector<GradientStop> stops) {
 void Stud(SvgWriter& svg, double cx, double cy, double r, FrameMetal metal) {
   const std::vector<GradientStop> stops = MetalStops(metal);
   svg.Circle(cx, cy + r * 0.15, r * 1.05, Solid(Rgb{0, 0, 0}, 0.35));
-  svg.Circle(cx, cy, r, svg.RadialGradient({{0.0, Rgb{255, 255, 255}}, {0.45, stops[1].color}, {1.0, stops[3].color}},
-                                           0.35, 0.3, 0.75));
+  svg.Circle(
+      cx, cy, r,
+      svg.RadialGradient({{0.0, Rgb{255, 255, 255}}, {0.45, stops[1].color}, {1.0, stops[3].color}}, 0.35, 0.3, 0.75));
   svg.Ellipse(cx - r * 0.25, cy - r * 0.35, r * 0.35, r * 0.2, Solid(Rgb{255, 255, 255}, 0.7));
 }
 

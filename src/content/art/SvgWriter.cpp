@@ -1,7 +1,7 @@
 #include "content/art/SvgWriter.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace {
 // Short, locale-independent numbers.
@@ -39,7 +39,8 @@ Paint SvgWriter::RadialGradient(const std::vector<GradientStop>& stops, double c
 Paint SvgWriter::RadialGradientAt(const std::vector<GradientStop>& stops, double cx, double cy, double r) {
   const std::string id = NextGradientId();
   defs_ += fmt::format(
-      "<radialGradient id='{}' gradientUnits='userSpaceOnUse' cx='{}' cy='{}' r='{}' fx='{}' fy='{}'>{}</radialGradient>",
+      "<radialGradient id='{}' gradientUnits='userSpaceOnUse' cx='{}' cy='{}' r='{}' fx='{}' "
+      "fy='{}'>{}</radialGradient>",
       id, Num(cx), Num(cy), Num(r), Num(cx), Num(cy), Stops(stops));
   return {"url(#" + id + ")"};
 }
@@ -76,7 +77,8 @@ void SvgWriter::Polygon(const std::vector<SvgPoint>& points, const Paint& fill, 
 }
 
 void SvgWriter::Path(std::string_view data, const Paint& fill, const Stroke& stroke, bool evenOdd) {
-  body_ += fmt::format("<path d='{}'{}{}/>", data, evenOdd ? " fill-rule='evenodd'" : "", PaintAttributes(fill, stroke));
+  body_ +=
+      fmt::format("<path d='{}'{}{}/>", data, evenOdd ? " fill-rule='evenodd'" : "", PaintAttributes(fill, stroke));
 }
 
 std::string SvgWriter::Finish() const {
@@ -87,8 +89,9 @@ std::string SvgWriter::Finish() const {
 
 std::string RoundedRectPath(double x, double y, double w, double h, double radius) {
   const double r = std::clamp(radius, 0.0, std::min(w, h) / 2);
-  return fmt::format("M{},{} H{} A{},{} 0 0 1 {},{} V{} A{},{} 0 0 1 {},{} H{} A{},{} 0 0 1 {},{} V{} A{},{} 0 0 1 {},{} Z ",
-                     Num(x + r), Num(y), Num(x + w - r), Num(r), Num(r), Num(x + w), Num(y + r), Num(y + h - r), Num(r),
-                     Num(r), Num(x + w - r), Num(y + h), Num(x + r), Num(r), Num(r), Num(x), Num(y + h - r), Num(y + r),
-                     Num(r), Num(r), Num(x + r), Num(y));
+  return fmt::format(
+      "M{},{} H{} A{},{} 0 0 1 {},{} V{} A{},{} 0 0 1 {},{} H{} A{},{} 0 0 1 {},{} V{} A{},{} 0 0 1 {},{} Z ",
+      Num(x + r), Num(y), Num(x + w - r), Num(r), Num(r), Num(x + w), Num(y + r), Num(y + h - r), Num(r), Num(r),
+      Num(x + w - r), Num(y + h), Num(x + r), Num(r), Num(r), Num(x), Num(y + h - r), Num(y + r), Num(r), Num(r),
+      Num(x + r), Num(y));
 }

@@ -26,9 +26,7 @@ constexpr const char* kAboutText =
 // Ten volume steps, lit left to right.
 constexpr int kVolumeSteps = 10;
 
-Sprite StepSprite(bool lit) {
-  return SlotArtKit().LineDot(lit ? ArtHue::Gold : ArtHue::Purple, 44);
-}
+Sprite StepSprite(bool lit) { return SlotArtKit().LineDot(lit ? ArtHue::Gold : ArtHue::Purple, 44); }
 
 }  // namespace
 
@@ -42,15 +40,20 @@ GameObject& BuildMainMenuWindow() {
   AddTitle(shell, "MENU");
   const Ref<Zelto::MainMenuController> self(&menu);
   const Vector2 size{400.0f, 100.0f};
-  CandyButton(shell.panel, "rateButton", "RATE US", ArtHue::Gold, {0.0f, 130.0f}, size,
-              [self] { if (self) self->RateUsButton_Click(); });
-  CandyButton(shell.panel, "settingsButton", "SETTINGS", ArtHue::Blue, {0.0f, 0.0f}, size,
-              [self] { if (self) self->SettingsButton_Click(); });
-  CandyButton(shell.panel, "aboutButton", "ABOUT", ArtHue::Purple, {0.0f, -130.0f}, size, [] {
-    if (auto* gui = Zelto::SlotGuiController::Instance()) gui->ShowMessageAbout("SLOTS", kAboutText, nullptr, [] {}, nullptr);
+  CandyButton(shell.panel, "rateButton", "RATE US", ArtHue::Gold, {0.0f, 130.0f}, size, [self] {
+    if (self) self->RateUsButton_Click();
   });
-  CandyButton(shell.panel, "closeMenuButton", "CLOSE", ArtHue::Red, {0.0f, -260.0f}, {300.0f, 88.0f},
-              [self] { if (self) self->CloseWindow(); });
+  CandyButton(shell.panel, "settingsButton", "SETTINGS", ArtHue::Blue, {0.0f, 0.0f}, size, [self] {
+    if (self) self->SettingsButton_Click();
+  });
+  CandyButton(shell.panel, "aboutButton", "ABOUT", ArtHue::Purple, {0.0f, -130.0f}, size, [] {
+    if (auto* gui = Zelto::SlotGuiController::Instance())
+      gui->ShowMessageAbout(
+          "SLOTS", kAboutText, nullptr, [] {}, nullptr);
+  });
+  CandyButton(shell.panel, "closeMenuButton", "CLOSE", ArtHue::Red, {0.0f, -260.0f}, {300.0f, 88.0f}, [self] {
+    if (self) self->CloseWindow();
+  });
   return shell.root;
 }
 
@@ -62,18 +65,22 @@ GameObject& BuildSettingsWindow() {
   AddCloseCross(shell, settings);
   const Ref<Zelto::SettingsMenuController> self(&settings);
   Label(shell.panel, "volumeLabel", "SOUND VOLUME", {0.0f, 110.0f}, {600.0f, 44.0f}, {.fontSize = 30, .color = kSoft});
-  CandyButton(shell.panel, "soundMinusButton", "-", ArtHue::Blue, {-310.0f, 30.0f}, {84.0f, 84.0f},
-              [self] { if (self) self->SoundMinusButton_Click(); });
-  CandyButton(shell.panel, "soundPlusButton", "+", ArtHue::Green, {310.0f, 30.0f}, {84.0f, 84.0f},
-              [self] { if (self) self->SoundPlusButton_Click(); });
+  CandyButton(shell.panel, "soundMinusButton", "-", ArtHue::Blue, {-310.0f, 30.0f}, {84.0f, 84.0f}, [self] {
+    if (self) self->SoundMinusButton_Click();
+  });
+  CandyButton(shell.panel, "soundPlusButton", "+", ArtHue::Green, {310.0f, 30.0f}, {84.0f, 84.0f}, [self] {
+    if (self) self->SoundPlusButton_Click();
+  });
   Well(shell.panel, "volumeWell", {0.0f, 30.0f}, {470.0f, 72.0f});
   for (int i = 0; i < kVolumeSteps; ++i) {
     const float x = -202.0f + static_cast<float>(i) * 45.0f;
-    Image& off = Element(shell.panel, "volumeOff" + std::to_string(i), {x, 30.0f}, {36.0f, 36.0f}).AddComponent<Image>();
+    Image& off =
+        Element(shell.panel, "volumeOff" + std::to_string(i), {x, 30.0f}, {36.0f, 36.0f}).AddComponent<Image>();
     off.sprite = StepSprite(false);
     off.color = Color{1.0f, 1.0f, 1.0f, 0.45f};
     off.raycastTarget = false;
-    Image& on = Element(off.gameObject(), "volume" + std::to_string(i), {0.0f, 0.0f}, {40.0f, 40.0f}).AddComponent<Image>();
+    Image& on =
+        Element(off.gameObject(), "volume" + std::to_string(i), {0.0f, 0.0f}, {40.0f, 40.0f}).AddComponent<Image>();
     on.sprite = StepSprite(true);
     on.raycastTarget = false;
     settings.volume.emplace_back(&on);
@@ -82,8 +89,10 @@ GameObject& BuildSettingsWindow() {
   ArtKit& kit = SlotArtKit();
   settings.musicOnSprite = kit.Button(ArtHue::Green, ButtonLook::Normal, 280, 96);
   settings.musicOffSprite = kit.Button(ArtHue::Red, ButtonLook::Disabled, 280, 96);
-  Button& music = CandyButton(shell.panel, "musicButton", "ON / OFF", ArtHue::Green, {110.0f, -110.0f},
-                              {220.0f, 80.0f}, [self] { if (self) self->MusikButton_Click(); });
+  Button& music =
+      CandyButton(shell.panel, "musicButton", "ON / OFF", ArtHue::Green, {110.0f, -110.0f}, {220.0f, 80.0f}, [self] {
+        if (self) self->MusikButton_Click();
+      });
   settings.musicButton = &music;
   return shell.root;
 }
@@ -98,7 +107,8 @@ GameObject& BuildLevelXPWindow() {
   Well(shell.panel, "xpWell", {0.0f, -50.0f}, {360.0f, 100.0f});
   level.XPValue = &Label(shell.panel, "XPValue", "00.0", {-20.0f, -50.0f}, {300.0f, 90.0f},
                          {.fontSize = 64, .color = kGold, .bold = true});
-  Label(shell.panel, "XPPercent", "%", {130.0f, -50.0f}, {60.0f, 90.0f}, {.fontSize = 48, .color = kGold, .bold = true});
+  Label(shell.panel, "XPPercent", "%", {130.0f, -50.0f}, {60.0f, 90.0f},
+        {.fontSize = 48, .color = kGold, .bold = true});
   return shell.root;
 }
 

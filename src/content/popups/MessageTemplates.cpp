@@ -59,8 +59,9 @@ GameObject& BuildJackpot(const char* name, const char* title, ArtSymbol emblem, 
   Well(body, "amountWell", {0.0f, 10.0f}, {680.0f, 150.0f}).transform().SetSiblingIndex(1);
   Label(body, "coins", "COINS", {0.0f, -100.0f}, {400.0f, 50.0f}, {.fontSize = 34, .color = kSoft, .bold = true});
   const Ref<Zelto::WarningMessController> self(&window);
-  CandyButton(body, "collectButton", "COLLECT", ArtHue::Gold, {0.0f, -220.0f}, {320.0f, 96.0f},
-              [self] { if (self) self->CloseWindow(); });
+  CandyButton(body, "collectButton", "COLLECT", ArtHue::Gold, {0.0f, -220.0f}, {320.0f, 96.0f}, [self] {
+    if (self) self->CloseWindow();
+  });
   return root;
 }
 

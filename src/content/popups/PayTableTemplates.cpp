@@ -59,7 +59,8 @@ GameObject& BuildPayTableWindow() {
   sheetGrid.AddComponent<Zelto::PayTableSheet>().iconRowPrefab = PopupPaths::kPayTableRow;
 
   GameObject& lines = Page(shell.panel, "payLinesTab", "PAY LINES");
-  GameObject& lineGrid = Grid(lines, "payLinesGrid", {kPageSize.x, kPageSize.y - 70.0f}, 8, kLinePictureSize, {12.0f, 12.0f});
+  GameObject& lineGrid =
+      Grid(lines, "payLinesGrid", {kPageSize.x, kPageSize.y - 70.0f}, 8, kLinePictureSize, {12.0f, 12.0f});
   info.payLinesGridParent = &lineGrid;
   info.payLineHelperPrefab = PopupPaths::kPayLineHelper;
 
@@ -69,10 +70,12 @@ GameObject& BuildPayTableWindow() {
   info.tabs = {Ref<GameObject>(&pays), Ref<GameObject>(&lines), Ref<GameObject>(&rules)};
   const Ref<Zelto::PayTableController> self(&info);
   const float y = -shell.size.y / 2.0f + 70.0f;
-  CandyButton(shell.panel, "prevTabButton", "< PREV", ArtHue::Blue, {-230.0f, y}, {240.0f, 80.0f},
-              [self] { if (self) self->PrevTab_Click(); });
-  CandyButton(shell.panel, "nextTabButton", "NEXT >", ArtHue::Blue, {230.0f, y}, {240.0f, 80.0f},
-              [self] { if (self) self->NextTab_Click(); });
+  CandyButton(shell.panel, "prevTabButton", "< PREV", ArtHue::Blue, {-230.0f, y}, {240.0f, 80.0f}, [self] {
+    if (self) self->PrevTab_Click();
+  });
+  CandyButton(shell.panel, "nextTabButton", "NEXT >", ArtHue::Blue, {230.0f, y}, {240.0f, 80.0f}, [self] {
+    if (self) self->NextTab_Click();
+  });
   return shell.root;
 }
 

@@ -62,15 +62,22 @@ void AddMessageParts(const WindowShell& shell, Zelto::WarningMessController& win
   const Ref<Zelto::WarningMessController> self(&window);
   const float y = -shell.size.y / 2.0f + 84.0f;
   const Vector2 size{230.0f, 84.0f};
-  window.yesButton = &CandyButton(shell.panel, "yesButton", layout.yesCaption, ArtHue::Green, {-250.0f, y}, size,
-                                  [self] { if (self) self->Yes_Click(); });
-  window.cancelButton = &CandyButton(shell.panel, "cancelButton", layout.cancelCaption, ArtHue::Blue, {0.0f, y}, size,
-                                     [self] { if (self) self->Cancel_Click(); });
-  window.noButton = &CandyButton(shell.panel, "noButton", layout.noCaption, ArtHue::Red, {250.0f, y}, size,
-                                 [self] { if (self) self->No_Click(); });
+  window.yesButton =
+      &CandyButton(shell.panel, "yesButton", layout.yesCaption, ArtHue::Green, {-250.0f, y}, size, [self] {
+        if (self) self->Yes_Click();
+      });
+  window.cancelButton =
+      &CandyButton(shell.panel, "cancelButton", layout.cancelCaption, ArtHue::Blue, {0.0f, y}, size, [self] {
+        if (self) self->Cancel_Click();
+      });
+  window.noButton = &CandyButton(shell.panel, "noButton", layout.noCaption, ArtHue::Red, {250.0f, y}, size, [self] {
+    if (self) self->No_Click();
+  });
 }
 
 void AddCloseCross(const WindowShell& shell, Zelto::PopUpsController& window) {
   const Ref<Zelto::PopUpsController> self(&window);
-  CloseCross(shell.panel, shell.size, [self] { if (self) self->CloseWindow(); });
+  CloseCross(shell.panel, shell.size, [self] {
+    if (self) self->CloseWindow();
+  });
 }

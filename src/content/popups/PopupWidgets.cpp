@@ -65,8 +65,9 @@ Image& PanelImage(GameObject& panel) {
 void Rule(GameObject& parent, Vector2 centre, float width) {
   Image& rule = Element(parent, "Rule", centre, {width, 4.0f}).AddComponent<Image>();
   rule.sprite = FlatArt("popup-rule", 512, 4, [](SvgWriter& svg) {
-    svg.Rect(0, 0, 512, 4, 2,
-             svg.LinearGradient({{0.0, Rgb{120, 80, 20}}, {0.5, Rgb{255, 220, 120}}, {1.0, Rgb{120, 80, 20}}}, 0, 0, 1, 0));
+    svg.Rect(
+        0, 0, 512, 4, 2,
+        svg.LinearGradient({{0.0, Rgb{120, 80, 20}}, {0.5, Rgb{255, 220, 120}}, {1.0, Rgb{120, 80, 20}}}, 0, 0, 1, 0));
   });
   rule.raycastTarget = false;
 }
@@ -81,8 +82,8 @@ Image& Well(GameObject& parent, const std::string& name, Vector2 centre, Vector2
   return well;
 }
 
-Button& CandyButton(GameObject& parent, const std::string& name, const std::string& caption, ArtHue hue,
-                    Vector2 centre, Vector2 size, std::function<void()> onClick) {
+Button& CandyButton(GameObject& parent, const std::string& name, const std::string& caption, ArtHue hue, Vector2 centre,
+                    Vector2 size, std::function<void()> onClick) {
   ArtKit& kit = SlotArtKit();
   GameObject& object = Element(parent, name, centre, size);
   Image& face = object.AddComponent<Image>();

@@ -41,8 +41,8 @@ void Rule(GameObject& parent, Vector2 centre, float width);
 Image& Well(GameObject& parent, const std::string& name, Vector2 centre, Vector2 size);
 
 // A raised candy button with its caption; `onClick` runs on every click.
-Button& CandyButton(GameObject& parent, const std::string& name, const std::string& caption, ArtHue hue,
-                    Vector2 centre, Vector2 size, std::function<void()> onClick);
+Button& CandyButton(GameObject& parent, const std::string& name, const std::string& caption, ArtHue hue, Vector2 centre,
+                    Vector2 size, std::function<void()> onClick);
 // A round close button ("X") for the top-right corner of a panel.
 Button& CloseCross(GameObject& panel, Vector2 panelSize, std::function<void()> onClick);
 

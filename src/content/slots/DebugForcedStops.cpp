@@ -39,7 +39,8 @@ void DebugForcedStops::Update() {
   Settings::DeleteKey(kSettingKey);
   const auto stops = ParseStops(text);
   if (!stops) {
-    Debug::LogWarning(fmt::format("{}: '{}' is not a list of reel stops (whole numbers, -1 for any)", kSettingKey, text));
+    Debug::LogWarning(
+        fmt::format("{}: '{}' is not a list of reel stops (whole numbers, -1 for any)", kSettingKey, text));
     return;
   }
   if (armed_) Release(*controller);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "content/popups/PopupTemplates.h"
-#include "content/slots/DebugForcedStops.h"
 #include "content/popups/PopupWidgets.h"
+#include "content/slots/DebugForcedStops.h"
 #include "content/slots/HudContentArt.h"
 #include "content/slots/SlotArt.h"
 #include "platform/core/GameObject.h"
@@ -95,7 +95,8 @@ void BuildTopBar(SlotMenuController& hud, GameObject& root, ArtThemeId theme) {
   GameObject& bar = Element(root, "TopBar", {0.0f, 540.0f - 70.0f}, {1920.0f, 140.0f});
   AddImage(bar, HudArt::EdgeBar(theme, true));
   const float y = kTopBarY - (540.0f - 70.0f);  // bar-relative
-  HudButton(bar, "Lobby", "LOBBY", ArtHue::Purple, {-840.0f, y}, kMenuButton, Call(hud, &SlotMenuController::Lobby_Click));
+  HudButton(bar, "Lobby", "LOBBY", ArtHue::Purple, {-840.0f, y}, kMenuButton,
+            Call(hud, &SlotMenuController::Lobby_Click));
   HudButton(bar, "MainMenu", "MENU", ArtHue::Blue, {-636.0f, y}, kMenuButton,
             Call(hud, &SlotMenuController::MainMenu_Click));
 
@@ -112,8 +113,8 @@ void BuildTopBar(SlotMenuController& hud, GameObject& root, ArtThemeId theme) {
   Caption(bar, "LevelCaption", "LEVEL", {-285.0f, y + 26.0f}, 220.0f, 22);
   GameObject& track = Element(bar, "levelSliderTrack", {-285.0f, y - 10.0f}, {220.0f, 34.0f});
   AddImage(track, HudArt::ReadoutWell(), ImageType::Sliced);
-  Image& fill = AddImage(Element(track, "levelSlider", {0.0f, 0.0f}, {208.0f, 24.0f}), HudArt::LevelFill(),
-                         ImageType::Filled);
+  Image& fill =
+      AddImage(Element(track, "levelSlider", {0.0f, 0.0f}, {208.0f, 24.0f}), HudArt::LevelFill(), ImageType::Filled);
   fill.fillMethod = FillMethod::Horizontal;
   fill.fillOrigin = 0;
   fill.fillAmount = 0.0f;
@@ -127,7 +128,8 @@ void BuildTopBar(SlotMenuController& hud, GameObject& root, ArtThemeId theme) {
             [target = Ref<SlotMenuController>(hud)] {
               if (SlotMenuController* controller = target.get()) controller->GameInfo_Click(PopupPaths::kPayTable);
             });
-  HudButton(bar, "Shop", "SHOP", ArtHue::Orange, {810.0f, y}, {230.0f, 80.0f}, Call(hud, &SlotMenuController::Shop_Click));
+  HudButton(bar, "Shop", "SHOP", ArtHue::Orange, {810.0f, y}, {230.0f, 80.0f},
+            Call(hud, &SlotMenuController::Shop_Click));
 }
 
 // One plate per jackpot the machine uses, stacked left of the reels, the largest on top.
@@ -159,8 +161,9 @@ void BuildInfoLine(SlotMenuController& hud, GameObject& root, ArtThemeId theme) 
                                      {.fontSize = 42, .color = kGold, .bold = true});
 
   // Only while free spins are left: "FREE SPINS" with the count beside it.
-  Text& caption = PopupWidgets::Label(root, "FreeSpinText", "FREE SPINS", {-700.0f, kInfoY}, {300.0f, 66.0f},
-                                      {.fontSize = 30, .color = kCream, .bold = true, .alignment = TextAnchor::MiddleLeft});
+  Text& caption =
+      PopupWidgets::Label(root, "FreeSpinText", "FREE SPINS", {-700.0f, kInfoY}, {300.0f, 66.0f},
+                          {.fontSize = 30, .color = kCream, .bold = true, .alignment = TextAnchor::MiddleLeft});
   hud.FreeSpinText = caption;
   hud.FreeSpinCountText = Readout(caption.gameObject(), "FreeSpinCountText", {110.0f, 0.0f}, {96.0f, 62.0f}, 36, kGold);
 }
@@ -202,7 +205,8 @@ void AdoptSpinButton(SlotMenuController& hud, Scene& scene) {
 
 SlotMenuController& BuildHud(Scene& scene, Zelto::SlotController& machine, const Zelto::MachineConfig& config,
                              ArtThemeId theme) {
-  if (scene.FindObjectOfType<EventSystem>(true) == nullptr) scene.CreateGameObject("EventSystem").AddComponent<EventSystem>();
+  if (scene.FindObjectOfType<EventSystem>(true) == nullptr)
+    scene.CreateGameObject("EventSystem").AddComponent<EventSystem>();
   GameObject& canvas = scene.CreateGameObject("HudCanvas");
   canvas.AddComponent<Canvas>().sortingOrder = 1;
   canvas.AddComponent<RectTransform>().SetAnchorsStretch();
@@ -210,7 +214,7 @@ SlotMenuController& BuildHud(Scene& scene, Zelto::SlotController& machine, const
   auto& hud = root.AddComponent<SlotMenuController>();
   hud.linesController = scene.FindObjectOfType<Zelto::LinesController>(true);
 
-    BuildTopBar(hud, root, theme);
+  BuildTopBar(hud, root, theme);
   BuildJackpots(hud, root, config);
   BuildInfoLine(hud, root, theme);
   BuildBottomBar(hud, root, theme, scene);

@@ -47,7 +47,8 @@ Sprite ReadoutWell() {
   SvgWriter svg(kSize, kSize);
   svg.Rect(1, 1, kSize - 2, kSize - 2, 22,
            svg.LinearGradient({{0.0, kGoldLight}, {0.5, kGold}, {1.0, kGoldDark}}, 0, 0, 0, 1));
-  svg.Rect(5, 5, kSize - 10, kSize - 10, 18, svg.LinearGradient({{0.0, Rgb{10, 6, 18}}, {1.0, Rgb{42, 30, 60}}}, 0, 0, 0, 1));
+  svg.Rect(5, 5, kSize - 10, kSize - 10, 18,
+           svg.LinearGradient({{0.0, Rgb{10, 6, 18}}, {1.0, Rgb{42, 30, 60}}}, 0, 0, 0, 1));
   return Sliced(Made("hud-readout-well", svg, kSize, kSize), 28.0f);
 }
 
@@ -81,8 +82,10 @@ Sprite InfoRibbon(ArtThemeId theme) {
   const ArtTheme& colours = GetArtTheme(theme);
   SvgWriter svg(kWidth, kHeight);
   svg.Rect(0, 0, kWidth, kHeight, 36,
-           svg.LinearGradient({{0.0, Rgb{0, 0, 0}, 0.0}, {0.2, Darker(colours.glow, 0.75), 0.85},
-                               {0.8, Darker(colours.glow, 0.75), 0.85}, {1.0, Rgb{0, 0, 0}, 0.0}},
+           svg.LinearGradient({{0.0, Rgb{0, 0, 0}, 0.0},
+                               {0.2, Darker(colours.glow, 0.75), 0.85},
+                               {0.8, Darker(colours.glow, 0.75), 0.85},
+                               {1.0, Rgb{0, 0, 0}, 0.0}},
                               0, 0, 1, 0));
   return Made(std::string("hud-info-ribbon-") + std::string(colours.name), svg, kWidth, kHeight);
 }

@@ -97,7 +97,8 @@ struct BadgeSlot {
 // taller than the window is made of smaller badges.
 void PlaceBadges(std::vector<BadgeSlot> side, float edgeX, float direction, const SlotLayout& layout) {
   if (side.empty()) return;
-  std::stable_sort(side.begin(), side.end(), [](const BadgeSlot& a, const BadgeSlot& b) { return a.height > b.height; });
+  std::stable_sort(side.begin(), side.end(),
+                   [](const BadgeSlot& a, const BadgeSlot& b) { return a.height > b.height; });
   constexpr float kPitch = 1.0f;  // badge pitch, in badge sizes: the art keeps its own margin
   const float count = static_cast<float>(side.size());
   const float size = std::min(kBadgeWorldSize, (layout.windowMax.y - layout.windowMin.y) / (count * kPitch));
@@ -148,7 +149,8 @@ Vector3 WindowPoint(const SlotLayout& layout, const std::vector<float>& point) {
 LineBehavior& AddLine(Zelto::LinesController& controller, const Zelto::SlotController& machine,
                       const Zelto::LineConfig& config, const SlotLayout& layout) {
   LineBehavior& line = controller.CreateLine({}, config.number);
-  for (std::size_t reel = 0; reel < config.rows.size(); ++reel) line.rayCasters.push_back(Position(machine, reel, config.rows[reel]));
+  for (std::size_t reel = 0; reel < config.rows.size(); ++reel)
+    line.rayCasters.push_back(Position(machine, reel, config.rows[reel]));
   line.dotSprite = Sized(SlotArtKit().LineDot(LineHue(config.number), kDotPixels), kDotWorldSize);
   line.dotSortingLayerID = SortingLayer::NameToID(kReelFrameLayer);
   line.dotSortingOrder = kDotOrder;
@@ -167,9 +169,11 @@ LineBehavior& AddLine(Zelto::LinesController& controller, const Zelto::SlotContr
   } else if (path.size() >= 2) {
     auto& creator = line.gameObject().AddComponent<Zelto::LineCreator>();
     creator.curveCreated = true;
-    creator.handlesPositions.push_back(line.transform().InverseTransformPoint({layout.windowMin.x, path.front().y, 0.0f}));
+    creator.handlesPositions.push_back(
+        line.transform().InverseTransformPoint({layout.windowMin.x, path.front().y, 0.0f}));
     for (const Vector3& p : path) creator.handlesPositions.push_back(line.transform().InverseTransformPoint(p));
-    creator.handlesPositions.push_back(line.transform().InverseTransformPoint({layout.windowMax.x, path.back().y, 0.0f}));
+    creator.handlesPositions.push_back(
+        line.transform().InverseTransformPoint({layout.windowMax.x, path.back().y, 0.0f}));
   }
   return line;
 }
@@ -209,7 +213,8 @@ void BuildPayLines(Scene& scene, Zelto::SlotController& machine, const Zelto::Ma
   AddReadout(controller);
   if (config.createAllPossibleLines) return;
   // The badges are touched through the scene's event system.
-  if (scene.FindObjectOfType<EventSystem>(true) == nullptr) scene.CreateGameObject("EventSystem").AddComponent<EventSystem>();
+  if (scene.FindObjectOfType<EventSystem>(true) == nullptr)
+    scene.CreateGameObject("EventSystem").AddComponent<EventSystem>();
 
   const Sprite unlit = Sized(UnlitBadge(), kBadgeWorldSize);
   const Vector2 window = layout.windowMax - layout.windowMin;

@@ -10,7 +10,7 @@
 // the machine's middle; each reel's rows are centred on the middle line, so a 1-2-3-2-1
 // machine shows a diamond and a 3 x 5 a full rectangle.
 struct ReelPlacement {
-  Vector3 position{0.0f};  // of the reel object
+  Vector3 position{0.0f};         // of the reel object
   std::vector<float> rowHeights;  // local heights of the ray casters, top row first
   Zelto::CylinderShape shape;
   // The part of the world the reel is seen through: its column, from below its base row to

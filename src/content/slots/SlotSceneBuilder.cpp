@@ -9,14 +9,14 @@
 #include "content/popups/PopupLayer.h"
 #include "content/slots/HudContent.h"
 #include "content/slots/PayLinesContent.h"
+#include "content/slots/SlotArt.h"
+#include "content/slots/SlotLayout.h"
 #include "content/slots/SlotSoundContent.h"
 #include "content/slots/SpinButtonContent.h"
 #include "content/slots/SpinWiring.h"
 #include "content/slots/StageContent.h"
-#include "content/slots/SlotArt.h"
-#include "content/slots/SlotLayout.h"
-#include "content/slots/WindowCamera.h"
 #include "content/slots/WinPresentationContent.h"
+#include "content/slots/WindowCamera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Templates.h"
@@ -89,8 +89,8 @@ std::vector<int> FrontLayers() {
 
 void AddBackground(Scene& scene, const SlotSceneLook& look) {
   const Sprite background = SlotArtKit().Background(look.theme, 1920, 1080);
-  SpriteObject(scene, "Background", {0.0f, 0.0f, 0.0f}, background, {kViewHalfHeight * 2.0f * 16.0f / 9.0f, kViewHalfHeight * 2.0f},
-               kSlotBackgroundLayer, 0);
+  SpriteObject(scene, "Background", {0.0f, 0.0f, 0.0f}, background,
+               {kViewHalfHeight * 2.0f * 16.0f / 9.0f, kViewHalfHeight * 2.0f}, kSlotBackgroundLayer, 0);
 }
 
 void ShowMachineFileError(Scene& scene, const Zelto::MachineFileError& error) {
@@ -167,7 +167,8 @@ void AddReelDressing(Scene& scene, const SlotLayout& layout, const SlotSceneLook
     const Vector2 centre = (reel.windowMin + reel.windowMax) / 2.0f;
     const Vector2 face{layout.tileWidth + kReelGapX * 0.5f, size.y};
     SpriteObject(scene, fmt::format("ReelBacking{}", i + 1), {centre.x, centre.y, 0.0f},
-                 ReelBackingSprite(kit, look.theme, ArtPixels(face.x), ArtPixels(face.y)), face, kSlotBackgroundLayer, 2);
+                 ReelBackingSprite(kit, look.theme, ArtPixels(face.x), ArtPixels(face.y)), face, kSlotBackgroundLayer,
+                 2);
     SpriteObject(scene, fmt::format("ReelShade{}", i + 1), {centre.x, centre.y, 0.0f},
                  ReelShadeSprite(kit, ArtPixels(face.x), ArtPixels(face.y)), face, kReelFrameLayer, 0);
   }

@@ -45,12 +45,13 @@ Zelto::StartButtonBehavior& BuildSpinButton(Scene& scene) {
   GameObject& canvas = scene.CreateGameObject("ControlsCanvas");
   canvas.AddComponent<Canvas>().sortingOrder = 1;
   canvas.AddComponent<RectTransform>().SetAnchorsStretch();
-  if (scene.FindObjectOfType<EventSystem>(true) == nullptr) scene.CreateGameObject("EventSystem").AddComponent<EventSystem>();
+  if (scene.FindObjectOfType<EventSystem>(true) == nullptr)
+    scene.CreateGameObject("EventSystem").AddComponent<EventSystem>();
 
   GameObject& object = scene.CreateGameObject("spinButton");
   object.transform().SetParent(&canvas.transform(), false);
-  object.AddComponent<RectTransform>().SetAnchoredRect({1.0f, 0.0f}, kButtonOffset,
-                                                       {static_cast<float>(kButtonWidth), static_cast<float>(kButtonHeight)});
+  object.AddComponent<RectTransform>().SetAnchoredRect(
+      {1.0f, 0.0f}, kButtonOffset, {static_cast<float>(kButtonWidth), static_cast<float>(kButtonHeight)});
   ArtKit& kit = SlotArtKit();
   Image& image = object.AddComponent<Image>();
   image.sprite = kit.Button(ArtHue::Green, ButtonLook::Normal, kButtonWidth, kButtonHeight);
@@ -62,7 +63,8 @@ Zelto::StartButtonBehavior& BuildSpinButton(Scene& scene) {
 
   AddLabel(object, "spinText", "SPIN", 64, {0.0f, 0.36f}, {1.0f, 1.0f});
   // The caption is written when the mode changes; the scene shows the single-mode one first.
-  Text& caption = AddLabel(object, "autoText", Zelto::StartButtonBehavior::kSingleCaption, 22, {0.0f, 0.14f}, {1.0f, 0.40f});
+  Text& caption =
+      AddLabel(object, "autoText", Zelto::StartButtonBehavior::kSingleCaption, 22, {0.0f, 0.14f}, {1.0f, 0.40f});
   auto& spin = object.AddComponent<Zelto::StartButtonBehavior>();
   spin.autoText = caption;
   return spin;

@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "platform/core/Scene.h"
 #include "content/slots/SpinWiringStage.h"
+#include "platform/core/Scene.h"
 #include "slot/SlotController.h"
+#include "slot/wallet/SlotPlayer.h"
 #include "slot_ui/popups/SlotGuiController.h"
 #include "slot_ui/popups/SpinPopups.h"
 #include "slot_ui/sound/SlotSoundController.h"
 #include "slot_ui/sound/SoundMaster.h"
-#include "slot/wallet/SlotPlayer.h"
 
 namespace {
 

@@ -81,7 +81,8 @@ Sprite TileLight(float tileSize) {
   svg.Rect(rim.x, rim.y, rim.w, rim.h, rim.radius, Solid(Rgb{0, 0, 0}, 0.0),
            Stroke{svg.LinearGradient({{0.0, Rgb{255, 250, 220}}, {0.5, Rgb{255, 200, 60}}, {1.0, Rgb{255, 250, 220}}}),
                   size * 0.05});
-  svg.Rect(0, 0, size, size * 0.5, size * 0.14, svg.LinearGradient({{0.0, Rgb{255, 255, 255}, 0.3}, {1.0, Rgb{255, 255, 255}, 0.0}}));
+  svg.Rect(0, 0, size, size * 0.5, size * 0.14,
+           svg.LinearGradient({{0.0, Rgb{255, 255, 255}, 0.3}, {1.0, Rgb{255, 255, 255}, 0.0}}));
   Sprite light = SlotArtKit().Svg("win-tile-light", svg.Finish(), kLightPixels, kLightPixels);
   if (light.valid()) light.pixelsPerUnit = static_cast<float>(kLightPixels) / tileSize;
   return light;

@@ -17,9 +17,9 @@
 struct PlayerRegisterInfo {
   std::string firstname;
   std::string lastname;
-  std::string nickname;     // shown in the lobby
+  std::string nickname;      // shown in the lobby
   std::string emailaddress;  // identifies the member in every request
-  std::string password;     // request body only; never logged
+  std::string password;      // request body only; never logged
   std::string googleid;
   std::string facebookid;
   std::string country;

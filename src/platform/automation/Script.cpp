@@ -13,12 +13,23 @@ struct Verb {
 };
 
 constexpr std::array kVerbs{
-    Verb{"scene", Args::Name},         Verb{"wait", Args::Number},          Verb{"frames", Args::Number},
-    Verb{"click", Args::Name},         Verb{"press", Args::Name},           Verb{"release", Args::Name},
-    Verb{"hold", Args::NameNumber},    Verb{"key", Args::Name},             Verb{"type", Args::NameRest},
-    Verb{"expect-text", Args::NameRest}, Verb{"expect-active", Args::NameRest},
-    Verb{"expect-interactable", Args::NameRest}, Verb{"screenshot", Args::Name}, Verb{"dump-tree", Args::Name},
-    Verb{"seed", Args::Number},        Verb{"setting-int", Args::NameSigned}, Verb{"setting-float", Args::NameSigned},
+    Verb{"scene", Args::Name},
+    Verb{"wait", Args::Number},
+    Verb{"frames", Args::Number},
+    Verb{"click", Args::Name},
+    Verb{"press", Args::Name},
+    Verb{"release", Args::Name},
+    Verb{"hold", Args::NameNumber},
+    Verb{"key", Args::Name},
+    Verb{"type", Args::NameRest},
+    Verb{"expect-text", Args::NameRest},
+    Verb{"expect-active", Args::NameRest},
+    Verb{"expect-interactable", Args::NameRest},
+    Verb{"screenshot", Args::Name},
+    Verb{"dump-tree", Args::Name},
+    Verb{"seed", Args::Number},
+    Verb{"setting-int", Args::NameSigned},
+    Verb{"setting-float", Args::NameSigned},
     Verb{"setting-text", Args::NameRest},
 };
 

@@ -9,9 +9,9 @@
 struct ScriptCommand {
   int line = 0;
   std::string verb;
-  std::string name;   // first argument (object name or path, key, setting key...), may be empty
-  std::string rest;   // everything after the first argument, spaces kept
-  std::string source; // the whole line as written, for error messages
+  std::string name;    // first argument (object name or path, key, setting key...), may be empty
+  std::string rest;    // everything after the first argument, spaces kept
+  std::string source;  // the whole line as written, for error messages
 };
 
 struct ScriptError {

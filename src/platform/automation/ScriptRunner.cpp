@@ -6,6 +6,7 @@
 #include "platform/automation/SceneDump.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputSimulator.h"
@@ -13,7 +14,6 @@
 #include "platform/random/Random.h"
 #include "platform/settings/Settings.h"
 #include "platform/time/Time.h"
-#include "platform/core/Ref.h"
 #include "platform/ui/UiAutomation.h"
 
 namespace {
@@ -78,7 +78,8 @@ bool ScriptRunner::Fail(const ScriptCommand& command, const std::string& problem
   return false;
 }
 
-bool ScriptRunner::Act(const ScriptCommand& command, const std::function<std::optional<std::string>(GameObject&)>& action) {
+bool ScriptRunner::Act(const ScriptCommand& command,
+                       const std::function<std::optional<std::string>(GameObject&)>& action) {
   GameObject* object = GameObject::Find(command.name);
   if (object == nullptr) return Fail(command, "an active object named " + Quote(command.name), "none");
   if (const auto problem = action(*object)) return Fail(command, *problem);

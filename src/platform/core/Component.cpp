@@ -1,7 +1,7 @@
 #include "platform/core/Component.h"
 
-#include "platform/core/GameObject.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Lifecycle.h"
 #include "platform/routine/RoutineScheduler.h"
 
@@ -13,7 +13,9 @@ void Component::SetEnabled(bool enabled) { Lifecycle::SetEnabled(*this, enabled)
 
 bool Component::isActiveAndEnabled() const { return live_ && IsAlive(); }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return Engine::Current()->routines().Start(*this, std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+  return Engine::Current()->routines().Start(*this, std::move(routine));
+}
 
 void Component::StopRoutine(RoutineHandle& handle) { Engine::Current()->routines().Stop(handle); }
 

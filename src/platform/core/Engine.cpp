@@ -16,8 +16,7 @@ Engine* currentEngine = nullptr;
 constexpr int kMaxCascade = 64;
 }  // namespace
 
-Engine::Engine(std::unique_ptr<Clock> clock)
-    : clock_(clock ? std::move(clock) : std::make_unique<ManualClock>()) {
+Engine::Engine(std::unique_ptr<Clock> clock) : clock_(clock ? std::move(clock) : std::make_unique<ManualClock>()) {
   if (currentEngine != nullptr) Debug::LogError("A second Engine was created; it replaces the first as current.");
   currentEngine = this;
   Time::state() = Time::State{};
@@ -274,7 +273,9 @@ void Engine::ProcessSceneLoad() {
   async.done_ = true;
 }
 
-void Engine::RegisterTemplate(std::string path, TemplateFactory factory) { templates_[std::move(path)] = std::move(factory); }
+void Engine::RegisterTemplate(std::string path, TemplateFactory factory) {
+  templates_[std::move(path)] = std::move(factory);
+}
 
 bool Engine::HasTemplate(std::string_view path) const { return templates_.find(path) != templates_.end(); }
 

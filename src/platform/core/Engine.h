@@ -10,8 +10,8 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Templates.h"
 #include "platform/routine/RoutineScheduler.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/time/Clock.h"
+#include "platform/tween/TweenManager.h"
 
 class Component;
 class GameObject;

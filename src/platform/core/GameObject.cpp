@@ -73,4 +73,6 @@ void DestroyImmediate(Component& component) {
   Lifecycle::DestroyNow(component);
 }
 
-void DontDestroyOnLoad(GameObject& object) { Engine::Current()->MakePersistent(object.transform().root().gameObject()); }
+void DontDestroyOnLoad(GameObject& object) {
+  Engine::Current()->MakePersistent(object.transform().root().gameObject());
+}

@@ -38,9 +38,7 @@ void Transform::SetRotation(const Quaternion& world) {
   localRotation_ = parent_ != nullptr ? glm::inverse(parent_->rotation()) * world : world;
 }
 
-Vector3 Transform::lossyScale() const {
-  return parent_ != nullptr ? parent_->lossyScale() * localScale_ : localScale_;
-}
+Vector3 Transform::lossyScale() const { return parent_ != nullptr ? parent_->lossyScale() * localScale_ : localScale_; }
 
 void Transform::Rotate(const Vector3& degrees) {
   localRotation_ = glm::normalize(localRotation_ * QuaternionFromEuler(degrees));

@@ -96,7 +96,8 @@ void InputState::StartNewFrameView() {
   text_.clear();
   scroll_ = Vector2(0.0f);
   pointerEvents_.clear();
-  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(touches_,
+                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (Touch& t : touches_) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = Vector2(0.0f);
@@ -175,8 +176,7 @@ void InputState::PointerTransition(int fingerId, TouchPhase phase, Vector2 posit
       pointerEvents_.push_back(
           {phase == TouchPhase::Ended ? PointerEvent::Kind::Up : PointerEvent::Kind::Cancel, fingerId, position});
       return;
-    case TouchPhase::Stationary:
-      return;
+    case TouchPhase::Stationary: return;
   }
 }
 
@@ -184,7 +184,8 @@ const VirtualAxis* InputState::FindAxis(std::string_view name) const {
   for (const VirtualAxis& axis : axes_) {
     if (axis.name == name) return &axis;
   }
-  Debug::LogError("Input axis \"" + std::string(name) + "\" is not set up; the axes are \"Horizontal\" and \"Vertical\".");
+  Debug::LogError("Input axis \"" + std::string(name) +
+                  "\" is not set up; the axes are \"Horizontal\" and \"Vertical\".");
   return nullptr;
 }
 

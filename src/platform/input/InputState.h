@@ -86,7 +86,8 @@ private:
     Vector2 delta;
   };
   struct FocusLostEvent {};
-  using Event = std::variant<KeyEvent, MouseMoveEvent, MouseButtonEvent, TouchEvent, TextEvent, ScrollEvent, FocusLostEvent>;
+  using Event =
+      std::variant<KeyEvent, MouseMoveEvent, MouseButtonEvent, TouchEvent, TextEvent, ScrollEvent, FocusLostEvent>;
 
   static size_t Index(KeyCode key);
   void Apply(const KeyEvent& e);

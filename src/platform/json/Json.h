@@ -96,14 +96,14 @@ std::optional<T> ParseJsonRecord(std::string_view text, JsonError* error = nullp
 // Writing emits every listed field. Reading ignores unknown keys and keeps the default of a
 // default-constructed record for every field that is missing or has the wrong type.
 // (nlohmann's own *_WITH_DEFAULT macro binds only nlohmann::json, not the ordered flavour.)
-#define SLOTS_JSON_RECORD(Type, ...)                                                          \
-  inline void to_json(Json& slots_json_out, const Type& slots_json_record) {                  \
-    slots_json_out = Json::object();                                                          \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SLOTS_JSON_WRITE_FIELD, __VA_ARGS__))            \
-  }                                                                                           \
-  inline void from_json(const Json& slots_json_in, Type& slots_json_record) {                 \
-    const Type slots_json_defaults{};                                                         \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SLOTS_JSON_READ_FIELD, __VA_ARGS__))             \
+#define SLOTS_JSON_RECORD(Type, ...)                                               \
+  inline void to_json(Json& slots_json_out, const Type& slots_json_record) {       \
+    slots_json_out = Json::object();                                               \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SLOTS_JSON_WRITE_FIELD, __VA_ARGS__)) \
+  }                                                                                \
+  inline void from_json(const Json& slots_json_in, Type& slots_json_record) {      \
+    const Type slots_json_defaults{};                                              \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SLOTS_JSON_READ_FIELD, __VA_ARGS__))  \
   }
 
 #define SLOTS_JSON_WRITE_FIELD(field) slots_json_out[#field] = slots_json_record.field;

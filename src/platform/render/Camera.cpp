@@ -25,7 +25,8 @@ Rect Camera::pixelRect() const {
 }
 
 bool Camera::DrawsLayer(int sortingLayerID) const {
-  return cullingLayers.empty() || std::find(cullingLayers.begin(), cullingLayers.end(), sortingLayerID) != cullingLayers.end();
+  return cullingLayers.empty() ||
+         std::find(cullingLayers.begin(), cullingLayers.end(), sortingLayerID) != cullingLayers.end();
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {

@@ -14,10 +14,10 @@ using TextureId = std::uint32_t;
 // Cheap to copy; the pixels stay in the TextureStore.
 struct Sprite {
   TextureId texture = 0;
-  Rect rect;                     // region of the texture in pixels, y down from the top row
-  Vector2 pivot{0.5f, 0.5f};     // 0..1 of the rect, (0,0) = bottom-left
+  Rect rect;                  // region of the texture in pixels, y down from the top row
+  Vector2 pivot{0.5f, 0.5f};  // 0..1 of the rect, (0,0) = bottom-left
   float pixelsPerUnit = 100.0f;
-  Vector4 border{0.0f};          // sliced margins in pixels: left, bottom, right, top
+  Vector4 border{0.0f};  // sliced margins in pixels: left, bottom, right, top
 
   bool valid() const { return texture != 0 && rect.width > 0 && rect.height > 0; }
   // Size in world units.

@@ -59,8 +59,8 @@ public:
     // is already over and the routine must not suspend.
     bool Suspend(const RoutineWait& wait, std::coroutine_handle<> awaiting);
 
-    RoutineEntry* entry = nullptr;             // the started routine this frame runs in
-    std::coroutine_handle<> continuation;      // the awaiting routine, for a part of another
+    RoutineEntry* entry = nullptr;         // the started routine this frame runs in
+    std::coroutine_handle<> continuation;  // the awaiting routine, for a part of another
     std::exception_ptr error;
   };
 

@@ -17,8 +17,8 @@ struct RoutineEntry {
   std::uint64_t id = 0;
   std::uint64_t ownerId = 0;  // kept apart from `owner`, which reads 0 once the owner is gone
   Ref<Component> owner;
-  Routine routine;                        // the outermost frame; empty once destroyed
-  std::coroutine_handle<> resumePoint;    // the innermost suspended frame
+  Routine routine;                      // the outermost frame; empty once destroyed
+  std::coroutine_handle<> resumePoint;  // the innermost suspended frame
 
   RoutineWait wait;
   bool waiting = false;  // suspended on `wait`
@@ -26,10 +26,10 @@ struct RoutineEntry {
   bool running = false;  // on the call stack now (its own code, or a poll of its condition)
   bool ended = false;    // finished or stopped; the frame is destroyed as soon as it is off the stack
 
-  int startFrame = 0;             // frame the wait began (or was last polled) in
-  int dueFrame = 0;               // Frames
-  double due = 0;                 // Seconds: due time; Poll with an interval: next poll time
-  double pollStart = 0;           // Poll: polls fall on pollStart + k * interval
+  int startFrame = 0;                // frame the wait began (or was last polled) in
+  int dueFrame = 0;                  // Frames
+  double due = 0;                    // Seconds: due time; Poll with an interval: next poll time
+  double pollStart = 0;              // Poll: polls fall on pollStart + k * interval
   std::uint64_t endOfFrameMark = 0;  // EndOfFrame: end-of-frame stages begun when the wait began
 };
 

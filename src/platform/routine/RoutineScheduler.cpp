@@ -47,15 +47,15 @@ std::string ExceptionText(const std::exception_ptr& error) {
 }
 
 void LogFailure(const char* what, const Component* owner, const std::exception_ptr& error) {
-  Debug::LogException(std::string(what) + " of " + OwnerName(owner) + " ended by an exception: " +
-                      ExceptionText(error));
+  Debug::LogException(std::string(what) + " of " + OwnerName(owner) +
+                      " ended by an exception: " + ExceptionText(error));
 }
 
 template <class List, class Id>
 auto FindById(List& list, Id id, auto idOf) -> decltype(&*list.begin()) {
   if (id == 0) return nullptr;
-  const auto it = std::lower_bound(list.begin(), list.end(), id,
-                                   [&](const auto& item, Id wanted) { return idOf(item) < wanted; });
+  const auto it =
+      std::lower_bound(list.begin(), list.end(), id, [&](const auto& item, Id wanted) { return idOf(item) < wanted; });
   return it != list.end() && idOf(*it) == id ? &*it : nullptr;
 }
 
@@ -174,9 +174,7 @@ bool RoutineScheduler::Suspend(RoutineEntry& entry, const RoutineWait& wait, std
   const double now = Time::timeAsDouble();
   entry.wait = wait;
   switch (wait.kind) {
-    case RoutineWait::Kind::Seconds:
-      entry.due = now + std::max(0.0F, wait.seconds);
-      break;
+    case RoutineWait::Kind::Seconds: entry.due = now + std::max(0.0F, wait.seconds); break;
     case RoutineWait::Kind::Frames:
       if (wait.frames <= 0) return false;
       entry.dueFrame = frame + wait.frames;
@@ -186,9 +184,7 @@ bool RoutineScheduler::Suspend(RoutineEntry& entry, const RoutineWait& wait, std
       entry.pollStart = now;
       entry.due = now + entry.wait.seconds;
       break;
-    case RoutineWait::Kind::EndOfFrame:
-      entry.endOfFrameMark = endOfFrameStages_;
-      break;
+    case RoutineWait::Kind::EndOfFrame: entry.endOfFrameMark = endOfFrameStages_; break;
     case RoutineWait::Kind::Routine:
       if (!IsRunning(RoutineHandle(wait.routineId))) return false;
       break;
@@ -237,14 +233,10 @@ bool RoutineScheduler::IsDue(RoutineEntry& entry, Stage stage) {
   const int frame = Time::frameCount();
   if (frame <= entry.startFrame) return false;  // every wait lasts into the next frame at least
   switch (kind) {
-    case RoutineWait::Kind::Seconds:
-      return Time::timeAsDouble() + kDueTolerance >= entry.due;
-    case RoutineWait::Kind::Frames:
-      return frame >= entry.dueFrame;
-    case RoutineWait::Kind::Poll:
-      return Poll(entry);
-    default:
-      return false;
+    case RoutineWait::Kind::Seconds: return Time::timeAsDouble() + kDueTolerance >= entry.due;
+    case RoutineWait::Kind::Frames: return frame >= entry.dueFrame;
+    case RoutineWait::Kind::Poll: return Poll(entry);
+    default: return false;
   }
 }
 

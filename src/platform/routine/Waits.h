@@ -111,7 +111,8 @@ concept Pollable = requires(const T& pollable) {
 template <Pollable P>
 class WaitFor : public RoutineAwaitable {
 public:
-  explicit WaitFor(const P& pollable, float pollInterval = 0) : RoutineAwaitable(Poll(pollInterval)), pollable_(&pollable) {
+  explicit WaitFor(const P& pollable, float pollInterval = 0)
+      : RoutineAwaitable(Poll(pollInterval)), pollable_(&pollable) {
     wait_.target = pollable_;
     wait_.isDone = &IsDone;
   }

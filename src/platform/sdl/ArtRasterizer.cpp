@@ -4,13 +4,13 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <vector>
-#include <fmt/format.h>
 
 #include "platform/sdl/ArtRasterizerResample.h"
 
@@ -126,10 +126,17 @@ Uint32 FirstCodePoint(std::string_view utf8) {
   int length = 0;
   Uint32 cp = 0;
   if (lead < 0x80) return lead;
-  if ((lead & 0xE0) == 0xC0) { length = 2; cp = lead & 0x1F; }
-  else if ((lead & 0xF0) == 0xE0) { length = 3; cp = lead & 0x0F; }
-  else if ((lead & 0xF8) == 0xF0) { length = 4; cp = lead & 0x07; }
-  else return 0;
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2;
+    cp = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3;
+    cp = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4;
+    cp = lead & 0x07;
+  } else
+    return 0;
   if (utf8.size() < static_cast<std::size_t>(length)) return 0;
   for (int i = 1; i < length; ++i) {
     const auto next = static_cast<unsigned char>(utf8[static_cast<std::size_t>(i)]);

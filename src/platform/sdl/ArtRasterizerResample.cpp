@@ -130,10 +130,12 @@ Pixels CropPixels(const Pixels& image, const PixelBounds& requested) {
   area.y = std::clamp(requested.y, 0, image.height);
   area.width = std::clamp(requested.x + requested.width, area.x, image.width) - area.x;
   area.height = std::clamp(requested.y + requested.height, area.y, image.height) - area.y;
-  Pixels out{area.width, area.height, std::vector<std::uint8_t>(static_cast<std::size_t>(area.width) * area.height * 4)};
+  Pixels out{area.width, area.height,
+             std::vector<std::uint8_t>(static_cast<std::size_t>(area.width) * area.height * 4)};
   for (int y = 0; y < area.height; ++y) {
     const auto* from = &image.rgba[(static_cast<std::size_t>(area.y + y) * image.width + area.x) * 4];
-    std::copy(from, from + static_cast<std::size_t>(area.width) * 4, &out.rgba[static_cast<std::size_t>(y) * area.width * 4]);
+    std::copy(from, from + static_cast<std::size_t>(area.width) * 4,
+              &out.rgba[static_cast<std::size_t>(y) * area.width * 4]);
   }
   return out;
 }

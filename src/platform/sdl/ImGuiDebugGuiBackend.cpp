@@ -64,8 +64,10 @@ void ImGuiDebugGuiBackend::EndContainer() {
   const bool child = containers_.back().child;
   containers_.pop_back();
   layouts_.pop_back();
-  if (child) ImGui::EndChild();
-  else ImGui::End();
+  if (child)
+    ImGui::EndChild();
+  else
+    ImGui::End();
   if (!containers_.empty()) ApplyFontScale();  // a size set inside the child holds for what follows
 }
 

@@ -59,7 +59,7 @@ private:
   int nextId_ = 0;
   std::vector<Container> containers_;
   std::vector<Layout> layouts_;
-  std::unordered_map<int, Rect> windowRects_;            // what each window reported last frame
-  std::unordered_map<std::uint32_t, Vector2> scrolls_;   // what each scroll view reported last frame
+  std::unordered_map<int, Rect> windowRects_;              // what each window reported last frame
+  std::unordered_map<std::uint32_t, Vector2> scrolls_;     // what each scroll view reported last frame
   std::unordered_map<std::uint32_t, Vector2> groupSizes_;  // last frame's size, to draw a background under
 };

@@ -105,8 +105,10 @@ void SdlDebugGui::NewFrame() {
     ImGui::EndFrame();
   }
   ImGui_ImplSDLRenderer_NewFrame();
-  if (window_ != nullptr) ImGui_ImplSDL2_NewFrame();
-  else UpdateHeadlessFrame();
+  if (window_ != nullptr)
+    ImGui_ImplSDL2_NewFrame();
+  else
+    UpdateHeadlessFrame();
   ImGui::NewFrame();
   widgets_->BeginFrame();
   DebugGui::BeginFrame(*widgets_);
@@ -141,8 +143,10 @@ void SdlDebugGui::Render(SDL_Renderer* renderer) {
 
 bool SdlDebugGui::ProcessEvent(const SDL_Event& event) {
   ImGui::SetCurrentContext(context_);
-  if (window_ != nullptr) ImGui_ImplSDL2_ProcessEvent(&event);
-  else ProcessHeadlessEvent(event);
+  if (window_ != nullptr)
+    ImGui_ImplSDL2_ProcessEvent(&event);
+  else
+    ProcessHeadlessEvent(event);
   switch (event.type) {
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:

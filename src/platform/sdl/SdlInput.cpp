@@ -15,24 +15,55 @@ struct KeyMapping {
 };
 
 constexpr std::array<KeyMapping, 49> kNamedKeys = {{
-    {SDLK_SPACE, KeyCode::Space},         {SDLK_RETURN, KeyCode::Return},       {SDLK_KP_ENTER, KeyCode::KeypadEnter},
-    {SDLK_ESCAPE, KeyCode::Escape},       {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_TAB, KeyCode::Tab},
-    {SDLK_DELETE, KeyCode::Delete},       {SDLK_INSERT, KeyCode::Insert},       {SDLK_LEFT, KeyCode::LeftArrow},
-    {SDLK_RIGHT, KeyCode::RightArrow},    {SDLK_UP, KeyCode::UpArrow},          {SDLK_DOWN, KeyCode::DownArrow},
-    {SDLK_HOME, KeyCode::Home},           {SDLK_END, KeyCode::End},             {SDLK_PAGEUP, KeyCode::PageUp},
-    {SDLK_PAGEDOWN, KeyCode::PageDown},   {SDLK_LSHIFT, KeyCode::LeftShift},    {SDLK_RSHIFT, KeyCode::RightShift},
-    {SDLK_LCTRL, KeyCode::LeftControl},   {SDLK_RCTRL, KeyCode::RightControl},  {SDLK_LALT, KeyCode::LeftAlt},
-    {SDLK_RALT, KeyCode::RightAlt},       {SDLK_F1, KeyCode::F1},               {SDLK_F2, KeyCode::F2},
-    {SDLK_F3, KeyCode::F3},               {SDLK_F4, KeyCode::F4},               {SDLK_F5, KeyCode::F5},
-    {SDLK_F6, KeyCode::F6},               {SDLK_F7, KeyCode::F7},               {SDLK_F8, KeyCode::F8},
-    {SDLK_F9, KeyCode::F9},               {SDLK_F10, KeyCode::F10},             {SDLK_F11, KeyCode::F11},
-    {SDLK_F12, KeyCode::F12},             {SDLK_MINUS, KeyCode::Minus},         {SDLK_EQUALS, KeyCode::Equals},
-    {SDLK_COMMA, KeyCode::Comma},         {SDLK_PERIOD, KeyCode::Period},       {SDLK_SLASH, KeyCode::Slash},
-    {SDLK_SEMICOLON, KeyCode::Semicolon}, {SDLK_QUOTE, KeyCode::Quote},         {SDLK_LEFTBRACKET, KeyCode::LeftBracket},
-    {SDLK_RIGHTBRACKET, KeyCode::RightBracket}, {SDLK_BACKSLASH, KeyCode::Backslash},
+    {SDLK_SPACE, KeyCode::Space},
+    {SDLK_RETURN, KeyCode::Return},
+    {SDLK_KP_ENTER, KeyCode::KeypadEnter},
+    {SDLK_ESCAPE, KeyCode::Escape},
+    {SDLK_BACKSPACE, KeyCode::Backspace},
+    {SDLK_TAB, KeyCode::Tab},
+    {SDLK_DELETE, KeyCode::Delete},
+    {SDLK_INSERT, KeyCode::Insert},
+    {SDLK_LEFT, KeyCode::LeftArrow},
+    {SDLK_RIGHT, KeyCode::RightArrow},
+    {SDLK_UP, KeyCode::UpArrow},
+    {SDLK_DOWN, KeyCode::DownArrow},
+    {SDLK_HOME, KeyCode::Home},
+    {SDLK_END, KeyCode::End},
+    {SDLK_PAGEUP, KeyCode::PageUp},
+    {SDLK_PAGEDOWN, KeyCode::PageDown},
+    {SDLK_LSHIFT, KeyCode::LeftShift},
+    {SDLK_RSHIFT, KeyCode::RightShift},
+    {SDLK_LCTRL, KeyCode::LeftControl},
+    {SDLK_RCTRL, KeyCode::RightControl},
+    {SDLK_LALT, KeyCode::LeftAlt},
+    {SDLK_RALT, KeyCode::RightAlt},
+    {SDLK_F1, KeyCode::F1},
+    {SDLK_F2, KeyCode::F2},
+    {SDLK_F3, KeyCode::F3},
+    {SDLK_F4, KeyCode::F4},
+    {SDLK_F5, KeyCode::F5},
+    {SDLK_F6, KeyCode::F6},
+    {SDLK_F7, KeyCode::F7},
+    {SDLK_F8, KeyCode::F8},
+    {SDLK_F9, KeyCode::F9},
+    {SDLK_F10, KeyCode::F10},
+    {SDLK_F11, KeyCode::F11},
+    {SDLK_F12, KeyCode::F12},
+    {SDLK_MINUS, KeyCode::Minus},
+    {SDLK_EQUALS, KeyCode::Equals},
+    {SDLK_COMMA, KeyCode::Comma},
+    {SDLK_PERIOD, KeyCode::Period},
+    {SDLK_SLASH, KeyCode::Slash},
+    {SDLK_SEMICOLON, KeyCode::Semicolon},
+    {SDLK_QUOTE, KeyCode::Quote},
+    {SDLK_LEFTBRACKET, KeyCode::LeftBracket},
+    {SDLK_RIGHTBRACKET, KeyCode::RightBracket},
+    {SDLK_BACKSLASH, KeyCode::Backslash},
     {SDLK_BACKQUOTE, KeyCode::BackQuote},
     // The keypad's arrows, for keyboards without separate ones.
-    {SDLK_KP_4, KeyCode::LeftArrow},      {SDLK_KP_6, KeyCode::RightArrow},     {SDLK_KP_8, KeyCode::UpArrow},
+    {SDLK_KP_4, KeyCode::LeftArrow},
+    {SDLK_KP_6, KeyCode::RightArrow},
+    {SDLK_KP_8, KeyCode::UpArrow},
     {SDLK_KP_2, KeyCode::DownArrow},
 }};
 
@@ -87,12 +118,8 @@ void SdlInput::Handle(const SDL_Event& event) {
   InputState& input = Input::feedThisFrame();
   switch (event.type) {
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      HandleKey(event.key);
-      return;
-    case SDL_TEXTINPUT:
-      input.PushText(event.text.text);
-      return;
+    case SDL_KEYUP: HandleKey(event.key); return;
+    case SDL_TEXTINPUT: input.PushText(event.text.text); return;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) return;
       input.PushMouseMove(ToPixels(event.motion.x, event.motion.y));
@@ -110,14 +137,9 @@ void SdlInput::Handle(const SDL_Event& event) {
       return;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-      HandleFinger(event.tfinger, event.type);
-      return;
-    case SDL_WINDOWEVENT:
-      HandleWindow(event.window);
-      return;
-    default:
-      return;
+    case SDL_FINGERUP: HandleFinger(event.tfinger, event.type); return;
+    case SDL_WINDOWEVENT: HandleWindow(event.window); return;
+    default: return;
   }
 }
 
@@ -151,7 +173,8 @@ void SdlInput::HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type) {
   const int pointer = FingerPointer(finger.fingerId, type == SDL_FINGERDOWN);
   if (pointer < 0) return;
   // Finger positions are fractions of the window.
-  const Vector2 position(finger.x * static_cast<float>(Screen::width()), finger.y * static_cast<float>(Screen::height()));
+  const Vector2 position(finger.x * static_cast<float>(Screen::width()),
+                         finger.y * static_cast<float>(Screen::height()));
   const TouchPhase phase = type == SDL_FINGERDOWN ? TouchPhase::Began
                            : type == SDL_FINGERUP ? TouchPhase::Ended
                                                   : TouchPhase::Moved;
@@ -171,8 +194,7 @@ void SdlInput::HandleWindow(const SDL_WindowEvent& window) {
       fingers_.clear();
       Input::feedThisFrame().PushFocusLost();
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

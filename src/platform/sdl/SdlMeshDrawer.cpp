@@ -45,8 +45,8 @@ bool FormsRectangle(const std::vector<SDL_Vertex>& v, const std::array<int, 3>& 
   const auto rightAngled = [&](SDL_FPoint p) { return (a.x == p.x && b.y == p.y) || (a.y == p.y && b.x == p.x); };
   if (!rightAngled(at(c)) || !rightAngled(at(c2))) return false;
   const SDL_Color& color = v[static_cast<size_t>(topLeft)].color;
-  return SameColor(color, v[static_cast<size_t>(bottomRight)].color) && SameColor(color, v[static_cast<size_t>(c)].color) &&
-         SameColor(color, v[static_cast<size_t>(c2)].color);
+  return SameColor(color, v[static_cast<size_t>(bottomRight)].color) &&
+         SameColor(color, v[static_cast<size_t>(c)].color) && SameColor(color, v[static_cast<size_t>(c2)].color);
 }
 
 bool IsEmpty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
@@ -59,7 +59,8 @@ SDL_Point LayerOrigin(const std::vector<SDL_Vertex>& vertices, const SDL_Rect& c
     if (std::isfinite(v.position.x)) minX = std::min(minX, v.position.x);
     if (std::isfinite(v.position.y)) minY = std::min(minY, v.position.y);
   }
-  return {std::max(clip.x, static_cast<int>(std::max(minX, -kLimit))), std::max(clip.y, static_cast<int>(std::max(minY, -kLimit)))};
+  return {std::max(clip.x, static_cast<int>(std::max(minX, -kLimit))),
+          std::max(clip.y, static_cast<int>(std::max(minY, -kLimit)))};
 }
 }  // namespace
 
@@ -114,14 +115,21 @@ bool SdlMeshDrawer::CanRasterize(SDL_Texture* texture, const Pixels* texels, con
   // Meshes SDL refuses (it reports them) go to SDL unchanged.
   const int vertexCount = static_cast<int>(mesh.vertices.size());
   if (vertexCount < 3 || mesh.indices.size() % 3 != 0) return false;
-  if (std::any_of(mesh.indices.begin(), mesh.indices.end(), [&](int k) { return k < 0 || k >= vertexCount; })) return false;
+  if (std::any_of(mesh.indices.begin(), mesh.indices.end(), [&](int k) { return k < 0 || k >= vertexCount; }))
+    return false;
   if (texture == nullptr) return true;
-  if (texels == nullptr || texels->empty() || texels->rgba.size() < static_cast<size_t>(texels->width) * static_cast<size_t>(texels->height) * 4) return false;
+  if (texels == nullptr || texels->empty() ||
+      texels->rgba.size() < static_cast<size_t>(texels->width) * static_cast<size_t>(texels->height) * 4)
+    return false;
   Uint32 format = 0;
   int width = 0, height = 0;
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-  if (SDL_QueryTexture(texture, &format, nullptr, &width, &height) != 0 || SDL_GetTextureBlendMode(texture, &blend) != 0) return false;
-  if (format != SDL_PIXELFORMAT_RGBA32 || width != texels->width || height != texels->height || blend != SDL_BLENDMODE_BLEND) return false;
+  if (SDL_QueryTexture(texture, &format, nullptr, &width, &height) != 0 ||
+      SDL_GetTextureBlendMode(texture, &blend) != 0)
+    return false;
+  if (format != SDL_PIXELFORMAT_RGBA32 || width != texels->width || height != texels->height ||
+      blend != SDL_BLENDMODE_BLEND)
+    return false;
   return std::all_of(mesh.vertices.begin(), mesh.vertices.end(), [](const Mesh2D::Vertex& v) {
     return v.uv.x >= 0.0f && v.uv.y >= 0.0f && v.uv.x <= 1.0f && v.uv.y <= 1.0f;
   });

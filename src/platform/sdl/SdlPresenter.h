@@ -63,7 +63,8 @@ public:
   void SetGuiHooks(std::function<void()> begin, std::function<void()> end);
 
 private:
-  SdlPresenter(std::unique_ptr<SdlLibraries> libraries, SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
+  SdlPresenter(std::unique_ptr<SdlLibraries> libraries, SDL_Window* window, SDL_Surface* surface,
+               SDL_Renderer* renderer);
   void UpdateSize();
   void DrawFrame();
 

@@ -85,8 +85,10 @@ RenderedText SdlTextCache::Render(const TextKey& key) {
   if (font == nullptr) return {};
   static constexpr int kAlign[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
   TTF_SetFontWrappedAlign(font, kAlign[std::clamp(key.align, 0, 2)]);
-  const SDL_Color color{static_cast<Uint8>(key.rgb >> 16), static_cast<Uint8>(key.rgb >> 8), static_cast<Uint8>(key.rgb), 255};
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), color, static_cast<Uint32>(std::max(key.wrapWidth, 0)));
+  const SDL_Color color{static_cast<Uint8>(key.rgb >> 16), static_cast<Uint8>(key.rgb >> 8),
+                        static_cast<Uint8>(key.rgb), 255};
+  SDL_Surface* surface =
+      TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), color, static_cast<Uint32>(std::max(key.wrapWidth, 0)));
   if (surface == nullptr) {
     Debug::LogWarning(std::string("SDL_ttf: cannot render text: ") + TTF_GetError());
     return {};

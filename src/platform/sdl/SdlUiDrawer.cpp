@@ -5,15 +5,14 @@
 #include <SDL.h>
 
 #include "platform/core/GameObject.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "platform/sdl/SdlGeometry.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlTextureCache.h"
-
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace {
 float OwnGroupAlpha(const GameObject& object) {
@@ -35,8 +34,10 @@ void SdlUiDrawer::DrawTree(const Canvas& canvas, GameObject& object, float paren
   if (alpha <= 0) return;
   for (const auto& component : object.components()) {
     if (!component->IsAlive() || !component->enabled()) continue;
-    if (auto* image = dynamic_cast<Image*>(component.get())) DrawImage(canvas, *image, alpha);
-    else if (auto* text = dynamic_cast<Text*>(component.get())) DrawText(canvas, *text, alpha);
+    if (auto* image = dynamic_cast<Image*>(component.get()))
+      DrawImage(canvas, *image, alpha);
+    else if (auto* text = dynamic_cast<Text*>(component.get()))
+      DrawText(canvas, *text, alpha);
   }
   // Copy: drawing never changes the hierarchy, but stay safe against a callback that does.
   const std::vector<Transform*> children = object.transform().children();
@@ -71,19 +72,20 @@ void SdlUiDrawer::DrawText(const Canvas& canvas, Text& text, float alpha) {
   const int wrap = text.horizontalOverflow == HorizontalWrapMode::Wrap
                        ? std::max(1, static_cast<int>(std::floor(box.width / elementScale.x)))
                        : 0;
-  const std::uint32_t rgb = (std::uint32_t{ToByte(text.color.r)} << 16) | (std::uint32_t{ToByte(text.color.g)} << 8) |
-                            ToByte(text.color.b);
+  const std::uint32_t rgb =
+      (std::uint32_t{ToByte(text.color.r)} << 16) | (std::uint32_t{ToByte(text.color.g)} << 8) | ToByte(text.color.b);
   const RenderedText rendered =
       texts_.Get({text.font, pixelSize, text.fontStyle, text.text, rgb, wrap, TextAlign(text.alignment)});
   if (rendered.texture == nullptr) return;
   const float w = static_cast<float>(rendered.width) * elementScale.x;
   const float h = static_cast<float>(rendered.height) * elementScale.y;
-  const SDL_FRect dst{box.x + AnchorX(text.alignment) * (box.width - w), box.y + AnchorY(text.alignment) * (box.height - h),
-                      w, h};
+  const SDL_FRect dst{box.x + AnchorX(text.alignment) * (box.width - w),
+                      box.y + AnchorY(text.alignment) * (box.height - h), w, h};
   const bool clip = text.verticalOverflow == VerticalWrapMode::Truncate && h > box.height;
   if (clip) {
-    const SDL_Rect r{static_cast<int>(std::floor(box.x)) - static_cast<int>(std::ceil(w)), static_cast<int>(std::floor(box.y)),
-                     static_cast<int>(std::ceil(box.width + 2 * w)), static_cast<int>(std::ceil(box.height))};
+    const SDL_Rect r{static_cast<int>(std::floor(box.x)) - static_cast<int>(std::ceil(w)),
+                     static_cast<int>(std::floor(box.y)), static_cast<int>(std::ceil(box.width + 2 * w)),
+                     static_cast<int>(std::ceil(box.height))};
     SDL_RenderSetClipRect(renderer_, &r);
   }
   SDL_SetTextureAlphaMod(rendered.texture, ToByte(a));

@@ -10,11 +10,11 @@
 #include "platform/render/RenderQueue.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
-#include "platform/time/Time.h"
 #include "platform/sdl/FadePulse.h"
 #include "platform/sdl/SdlGeometry.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlTextureCache.h"
+#include "platform/time/Time.h"
 
 namespace {
 std::uint32_t PackRgb(const Color& c) {
@@ -71,7 +71,8 @@ void SdlWorldDrawer::DrawSprite(const Camera& camera, const SpriteRenderer& spri
 
 void SdlWorldDrawer::DrawTextMesh(const Camera& camera, const TextMesh& text) {
   if (text.color.a <= 0) return;
-  TextKey key{text.font, text.fontSize, text.fontStyle, text.text, PackRgb(text.color), 0, static_cast<int>(text.alignment)};
+  TextKey key{
+      text.font, text.fontSize, text.fontStyle, text.text, PackRgb(text.color), 0, static_cast<int>(text.alignment)};
   const RenderedText rendered = texts_.Get(key);
   if (rendered.texture == nullptr) return;
   const float w = static_cast<float>(rendered.width) * text.worldUnitsPerPixel();
@@ -101,7 +102,8 @@ void SdlWorldDrawer::DrawParticles(const Camera& camera, const ParticleSystem& p
   for (const ParticleSystem::Particle& p : particles.particles()) {
     const Vector3 r = right * (p.size * 0.5f);
     const Vector3 u = up * (p.size * 0.5f);
-    const auto screen = ProjectQuad(camera, {p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u});
+    const auto screen =
+        ProjectQuad(camera, {p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u});
     if (screen) AddScreenQuad(mesh_, *screen, uv0, uv1, p.color);
   }
   meshes_.Draw(texture, texture != nullptr ? TextureStore::Get(particles.sprite.texture) : nullptr, mesh_);

@@ -210,4 +210,3 @@ void RasterizeTriangle(TriangleLayer& layer, const Pixels* texels, const SDL_Ver
     for (Edge& e : edges) e.row += e.stepY;
   }
 }
-

@@ -15,10 +15,10 @@
 // sprite keeps reusing the same, cached, corner of the buffer.
 struct TriangleLayer {
   std::uint8_t* pixels = nullptr;
-  int pitch = 0;      // bytes per row
+  int pitch = 0;  // bytes per row
   SDL_Point origin{};
-  SDL_Rect clip{};    // only pixels inside are written: the target's bounds and clip rectangle
-  SDL_Rect dirty{};   // holds every pixel written since the last flush; all zero outside it
+  SDL_Rect clip{};              // only pixels inside are written: the target's bounds and clip rectangle
+  SDL_Rect dirty{};             // holds every pixel written since the last flush; all zero outside it
   std::function<void()> flush;  // blends `dirty` onto the target, zeroes it and empties `dirty`
 };
 

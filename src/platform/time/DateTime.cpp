@@ -36,9 +36,7 @@ void CivilFromDays(std::int64_t days, int& year, int& month, int& day) {
   year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
 }
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-  return a / b - ((a % b != 0 && (a < 0) != (b < 0)) ? 1 : 0);
-}
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0 && (a < 0) != (b < 0)) ? 1 : 0); }
 
 // A numeric field of the format language: the pattern, the field it stands for, its digits.
 struct FormatField {
@@ -47,9 +45,8 @@ struct FormatField {
 };
 
 constexpr FormatField kFormatFields[] = {
-    {"yyyy", &DateTime::year}, {"fff", &DateTime::millisecond}, {"MM", &DateTime::month},
-    {"dd", &DateTime::day},    {"HH", &DateTime::hour},         {"mm", &DateTime::minute},
-    {"ss", &DateTime::second},
+    {"yyyy", &DateTime::year}, {"fff", &DateTime::millisecond}, {"MM", &DateTime::month},  {"dd", &DateTime::day},
+    {"HH", &DateTime::hour},   {"mm", &DateTime::minute},       {"ss", &DateTime::second},
 };
 
 const FormatField* FieldAt(std::string_view format, std::size_t pos) {
@@ -116,8 +113,8 @@ int DateTime::DaysInMonth(int y, int m) {
 
 bool DateTime::IsValid() const {
   return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) &&
-         hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59 &&
-         millisecond >= 0 && millisecond <= 999;
+         hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59 && millisecond >= 0 &&
+         millisecond <= 999;
 }
 
 std::int64_t DateTime::Ticks() const {
@@ -127,8 +124,8 @@ std::int64_t DateTime::Ticks() const {
   const int m = std::clamp(month, 1, 12);
   const int d = std::clamp(day, 1, DaysInMonth(y, m));
   const std::int64_t days = DaysFromCivil(y, m, d) + kUnixEpochDay;
-  const std::int64_t seconds =
-      days * kSecondsPerDay + std::clamp(hour, 0, 23) * 3600 + std::clamp(minute, 0, 59) * 60 + std::clamp(second, 0, 59);
+  const std::int64_t seconds = days * kSecondsPerDay + std::clamp(hour, 0, 23) * 3600 + std::clamp(minute, 0, 59) * 60 +
+                               std::clamp(second, 0, 59);
   return seconds * kTicksPerSecond + std::clamp(millisecond, 0, 999) * kTicksPerMillisecond;
 }
 

@@ -3,16 +3,16 @@
 // Game time of the running engine, advanced only by its frame loop.
 class Time {
 public:
-  static float time();                 // seconds of game time at the start of this frame
+  static float time();  // seconds of game time at the start of this frame
   static double timeAsDouble();
-  static float deltaTime();            // duration of this frame (fixedDeltaTime inside FixedUpdate)
+  static float deltaTime();  // duration of this frame (fixedDeltaTime inside FixedUpdate)
   static float unscaledDeltaTime();
   static float fixedDeltaTime();
   static void SetFixedDeltaTime(float seconds);
-  static float maximumDeltaTime();     // longer frames are shortened to this
+  static float maximumDeltaTime();  // longer frames are shortened to this
   static int frameCount();
-  static float realtimeSinceStartup(); // wall-clock seconds since the engine started
-  static int targetFrameRate();        // 0 = as fast as the display allows
+  static float realtimeSinceStartup();  // wall-clock seconds since the engine started
+  static int targetFrameRate();         // 0 = as fast as the display allows
   static void SetTargetFrameRate(int framesPerSecond);
 
 private:

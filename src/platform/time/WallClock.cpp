@@ -18,8 +18,12 @@ DateTime SystemWallClock::Now() const {
   std::tm local{};
   localtime_r(&now.tv_sec, &local);
   // A leap second (tm_sec 60) is folded into the last second of its minute.
-  return DateTime{local.tm_year + 1900, local.tm_mon + 1,         local.tm_mday,
-                  local.tm_hour,        local.tm_min,             std::min(local.tm_sec, 59),
+  return DateTime{local.tm_year + 1900,
+                  local.tm_mon + 1,
+                  local.tm_mday,
+                  local.tm_hour,
+                  local.tm_min,
+                  std::min(local.tm_sec, 59),
                   static_cast<int>(now.tv_nsec / 1'000'000)};
 }
 

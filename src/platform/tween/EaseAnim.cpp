@@ -5,12 +5,11 @@
 namespace {
 
 constexpr std::array<std::string_view, kEaseAnimCount> kNames = {
-    "EaseLinear",     "EaseInSine",      "EaseOutSine",      "EaseInOutSine",  "EaseInQuad",
-    "EaseOutQuad",    "EaseInOutQuad",   "EaseInCubic",      "EaseOutCubic",   "EaseInOutCubic",
-    "EaseInQuart",    "EaseOutQuart",    "EaseInOutQuart",   "EaseInQuint",    "EaseOutQuint",
-    "EaseInOutQuint", "EaseInExpo",      "EaseOutExpo",      "EaseInOutExpo",  "EaseInCirc",
-    "EaseOutCirc",    "EaseInOutCirc",   "EaseInBack",       "EaseOutBack",    "EaseInOutBack",
-    "EaseInElastic",  "EaseOutElastic",  "EaseInOutElastic", "EaseInBounce",   "EaseOutBounce",
+    "EaseLinear",      "EaseInSine",    "EaseOutSine",    "EaseInOutSine",    "EaseInQuad",   "EaseOutQuad",
+    "EaseInOutQuad",   "EaseInCubic",   "EaseOutCubic",   "EaseInOutCubic",   "EaseInQuart",  "EaseOutQuart",
+    "EaseInOutQuart",  "EaseInQuint",   "EaseOutQuint",   "EaseInOutQuint",   "EaseInExpo",   "EaseOutExpo",
+    "EaseInOutExpo",   "EaseInCirc",    "EaseOutCirc",    "EaseInOutCirc",    "EaseInBack",   "EaseOutBack",
+    "EaseInOutBack",   "EaseInElastic", "EaseOutElastic", "EaseInOutElastic", "EaseInBounce", "EaseOutBounce",
     "EaseInOutBounce",
 };
 

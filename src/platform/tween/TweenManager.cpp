@@ -59,8 +59,7 @@ TweenDescriptor<float> TweenManager::Value(GameObject& owner, float from, float 
   return {this, Start(owner, Kind::Value, Vector4{from, 0, 0, 0}, Vector4{to, 0, 0, 0}, time)};
 }
 
-TweenDescriptor<Vector3> TweenManager::Value(GameObject& owner, const Vector3& from, const Vector3& to,
-                                             float time) {
+TweenDescriptor<Vector3> TweenManager::Value(GameObject& owner, const Vector3& from, const Vector3& to, float time) {
   return {this, Start(owner, Kind::Value, FromVector3(from), FromVector3(to), time)};
 }
 
@@ -96,8 +95,7 @@ void TweenManager::Update(float dt) {
     Debug::LogError("TweenManager::Update called from inside a tween callback; ignored");
     return;
   }
-  running_.insert(running_.end(), std::make_move_iterator(incoming_.begin()),
-                  std::make_move_iterator(incoming_.end()));
+  running_.insert(running_.end(), std::make_move_iterator(incoming_.begin()), std::make_move_iterator(incoming_.end()));
   incoming_.clear();
 
   updating_ = true;
@@ -242,6 +240,4 @@ const TweenManager::Record* TweenManager::Find(int id) const {
   return nullptr;
 }
 
-TweenManager::Record* TweenManager::Find(int id) {
-  return const_cast<Record*>(std::as_const(*this).Find(id));
-}
+TweenManager::Record* TweenManager::Find(int id) { return const_cast<Record*>(std::as_const(*this).Find(id)); }

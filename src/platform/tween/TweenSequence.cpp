@@ -34,9 +34,7 @@ void TweenSequence::Break() {
   state_->onComplete = nullptr;
 }
 
-bool TweenSequence::IsRunning() const {
-  return state_->started && !state_->finished && !state_->broken;
-}
+bool TweenSequence::IsRunning() const { return state_->started && !state_->finished && !state_->broken; }
 
 bool TweenSequence::IsFinished() const { return state_->finished; }
 

@@ -52,6 +52,7 @@ std::vector<Canvas*> Canvas::ActiveRootCanvases() {
       if (c->isActiveAndEnabled() && c->isRootCanvas()) found.push_back(c);
     }
   }
-  std::stable_sort(found.begin(), found.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(found.begin(), found.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return found;
 }

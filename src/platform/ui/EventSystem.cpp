@@ -23,9 +23,8 @@ std::vector<Ref<GameObject>> ChainFrom(GameObject* object) {
 }
 
 bool Contains(const std::vector<Ref<GameObject>>& chain, const GameObject* object) {
-  return object != nullptr && std::any_of(chain.begin(), chain.end(), [object](const Ref<GameObject>& r) {
-           return r.get() == object;
-         });
+  return object != nullptr &&
+         std::any_of(chain.begin(), chain.end(), [object](const Ref<GameObject>& r) { return r.get() == object; });
 }
 
 }  // namespace
@@ -89,9 +88,7 @@ void EventSystem::Process() {
 void EventSystem::Route(const PointerEvent& event) {
   Pointer& pointer = pointers_[event.pointerId];
   switch (event.kind) {
-    case PointerEvent::Kind::Move:
-      Move(pointer, event.pointerId, event.position);
-      return;
+    case PointerEvent::Kind::Move: Move(pointer, event.pointerId, event.position); return;
     case PointerEvent::Kind::Down:
       Move(pointer, event.pointerId, event.position);
       Press(pointer, event.pointerId);
@@ -127,8 +124,7 @@ void EventSystem::Move(Pointer& pointer, int pointerId, Vector2 position) {
   pointer.position = position;
   UpdateHover(pointer, pointerId);
   if (!pointer.down || !moved) return;
-  if (!pointer.dragging && pointer.dragTarget &&
-      glm::length(position - pointer.pressPosition) >= dragThreshold) {
+  if (!pointer.dragging && pointer.dragTarget && glm::length(position - pointer.pressPosition) >= dragThreshold) {
     pointer.dragging = true;
     Dispatch<IBeginDragHandler>(pointer.dragTarget.get(), DataFor(pointer, pointerId, delta));
     // Dragging something else than what was pressed ends that press, as in a scroll view

@@ -126,11 +126,15 @@ void Image::BuildMesh(const Rect& rect, const Color& tint, Mesh2D& out) const {
       const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
       if (amount <= 0) break;
       if (fillMethod == FillMethod::Horizontal) {
-        if (fillOrigin == 1) q.AddBox(out, 1 - amount, 0, 1, 1);
-        else q.AddBox(out, 0, 0, amount, 1);
+        if (fillOrigin == 1)
+          q.AddBox(out, 1 - amount, 0, 1, 1);
+        else
+          q.AddBox(out, 0, 0, amount, 1);
       } else if (fillMethod == FillMethod::Vertical) {
-        if (fillOrigin == 1) q.AddBox(out, 0, 1 - amount, 1, 1);
-        else q.AddBox(out, 0, 0, 1, amount);
+        if (fillOrigin == 1)
+          q.AddBox(out, 0, 1 - amount, 1, 1);
+        else
+          q.AddBox(out, 0, 0, 1, amount);
       } else if (amount >= 1) {
         q.AddBox(out, 0, 0, 1, 1);
       } else {

@@ -133,8 +133,7 @@ bool InputField::Accepts(char32_t c) const {
   if (c < 0x20 || c == 0x7F) return false;
   switch (contentType) {
     case InputContentType::Standard:
-    case InputContentType::Password:
-      return true;
+    case InputContentType::Password: return true;
     case InputContentType::Integer:
       if (c == U'-') return caret_ == 0 && (text_.empty() || text_[0] != '-');
       return c >= U'0' && c <= U'9';
@@ -200,6 +199,5 @@ void InputField::PlaceCaret() {
   const float start = (width - total) * AnchorX(label->alignment);
   RectTransform& rt = *caret.gameObject().GetComponent<RectTransform>();
   rt.pivot = {0.0f, 0.5f};
-  rt.SetAnchoredRect({0.0f, 0.5f}, {start + before, 0.0f},
-                     {caretWidth, static_cast<float>(label->fontSize) * 1.2f});
+  rt.SetAnchoredRect({0.0f, 0.5f}, {start + before, 0.0f}, {caretWidth, static_cast<float>(label->fontSize) * 1.2f});
 }

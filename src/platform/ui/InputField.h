@@ -28,7 +28,7 @@ public:
   Ref<Text> textComponent;
   Ref<Graphic> placeholder;
   InputContentType contentType = InputContentType::Standard;
-  int characterLimit = 0;  // in characters; 0 = no limit
+  int characterLimit = 0;        // in characters; 0 = no limit
   float caretBlinkRate = 0.85f;  // blinks per second; 0 = steady
   float caretWidth = 2.0f;       // canvas units
   Color caretColor{0.2f, 0.2f, 0.2f, 1.0f};

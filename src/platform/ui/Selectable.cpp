@@ -34,9 +34,7 @@ void Selectable::SetInteractable(bool interactable) {
   RefreshLook();
 }
 
-bool Selectable::IsInteractable() const {
-  return interactable_ && CanvasGroup::GroupsAllowInteraction(gameObject());
-}
+bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::GroupsAllowInteraction(gameObject()); }
 
 SelectionState Selectable::currentSelectionState() const {
   if (!IsInteractable()) return SelectionState::Disabled;

@@ -27,9 +27,10 @@ std::string JsonFieldReader::TypeName(const Json& value) {
 
 bool JsonFieldReader::Read(const Json& value, const std::string& path, std::int32_t& out) {
   if (!value.is_number_integer()) return Fail(path, "expected a whole number, found " + TypeName(value));
-  const bool fits = value.is_number_unsigned()
-                        ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
-                        : std::in_range<std::int32_t>(value.get<std::int64_t>());
+  const bool fits =
+      value.is_number_unsigned()
+          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
+          : std::in_range<std::int32_t>(value.get<std::int64_t>());
   if (!fits) return Fail(path, "the number " + value.dump() + " is outside the 32-bit range");
   out = value.get<std::int32_t>();
   return true;
@@ -64,9 +65,12 @@ bool JsonFieldReader::Read(const Json& value, const std::string& path, std::stri
 }
 
 bool JsonFieldReader::Read(const Json& value, const std::string& path, EaseAnim& out) {
-  if (!value.is_string()) return Fail(path, "expected an easing name such as \"EaseOutBounce\", found " + TypeName(value));
+  if (!value.is_string())
+    return Fail(path, "expected an easing name such as \"EaseOutBounce\", found " + TypeName(value));
   const auto ease = EaseAnimFromName(value.get<std::string>());
-  if (!ease) return Fail(path, "unknown easing \"" + value.get<std::string>() + "\" (expected EaseLinear, EaseInSine ... EaseInOutBounce)");
+  if (!ease)
+    return Fail(path, "unknown easing \"" + value.get<std::string>() +
+                          "\" (expected EaseLinear, EaseInSine ... EaseInOutBounce)");
   out = *ease;
   return true;
 }

@@ -72,7 +72,8 @@ private:
     for (const auto name : SlotEnumNames<E>::names) allowed += (allowed.empty() ? "" : ", ") + std::string(name);
     if (!value.is_string()) return Fail(path, "expected one of " + allowed + ", found " + TypeName(value));
     const auto parsed = SlotEnumFromName<E>(value.get<std::string>());
-    if (!parsed) return Fail(path, "unknown value \"" + value.get<std::string>() + "\" (expected one of " + allowed + ")");
+    if (!parsed)
+      return Fail(path, "unknown value \"" + value.get<std::string>() + "\" (expected one of " + allowed + ")");
     out = *parsed;
     return true;
   }

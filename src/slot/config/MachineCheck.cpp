@@ -31,10 +31,12 @@ std::optional<JsonReadProblem> CheckReels(const MachineConfig& config) {
       }
     }
     if (reel.rows < 1) {
-      return JsonReadProblem{JsonKeyPath(path, "rows"), "a reel needs at least one row, found " + std::to_string(reel.rows)};
+      return JsonReadProblem{JsonKeyPath(path, "rows"),
+                             "a reel needs at least one row, found " + std::to_string(reel.rows)};
     }
     if (reel.rows > config.slotTilesCount) {
-      return JsonReadProblem{JsonKeyPath(path, "rows"), std::to_string(reel.rows) + " rows do not fit on a cylinder of " +
+      return JsonReadProblem{JsonKeyPath(path, "rows"), std::to_string(reel.rows) +
+                                                            " rows do not fit on a cylinder of " +
                                                             std::to_string(config.slotTilesCount) + " tiles"};
     }
   }
@@ -47,8 +49,8 @@ std::optional<JsonReadProblem> CheckPayTable(const MachineConfig& config) {
     const auto path = JsonKeyPath(JsonIndexPath("payTable", p), "line");
     const auto& line = config.payTable[p]->line;
     if (line.size() != reels) {
-      return JsonReadProblem{path, "has " + std::to_string(line.size()) + " entries, the machine has " +
-                                       std::to_string(reels) + " reels"};
+      return JsonReadProblem{
+          path, "has " + std::to_string(line.size()) + " entries, the machine has " + std::to_string(reels) + " reels"};
     }
     for (std::size_t i = 0; i < line.size(); ++i) {
       if (line[i] != PayLine::kAnySymbol && !IsSymbol(config, line[i])) {
@@ -78,9 +80,9 @@ std::optional<JsonReadProblem> CheckLines(const MachineConfig& config) {
     const auto& handles = config.lines[l].handlesPositions;
     for (std::size_t h = 0; h < handles.size(); ++h) {
       if (handles[h].size() != 2) {
-        return JsonReadProblem{JsonIndexPath(JsonKeyPath(JsonIndexPath("lines", l), "handlesPositions"), h),
-                               "a curve point is [x, y], this one has " + std::to_string(handles[h].size()) +
-                                   " numbers"};
+        return JsonReadProblem{
+            JsonIndexPath(JsonKeyPath(JsonIndexPath("lines", l), "handlesPositions"), h),
+            "a curve point is [x, y], this one has " + std::to_string(handles[h].size()) + " numbers"};
       }
     }
     if (handles.size() == 1) {
@@ -108,12 +110,13 @@ std::optional<JsonReadProblem> CheckMachine(const MachineConfig& config) {
   if (config.slotIcons.empty()) return JsonReadProblem{"slotIcons", "a machine needs at least one symbol"};
   for (std::size_t i = 0; i < config.slotIcons.size(); ++i) {
     if (config.slotIcons[i].iconName.empty()) {
-      return JsonReadProblem{JsonKeyPath(JsonIndexPath("slotIcons", i), "iconSprite"), "the symbol has no picture name"};
+      return JsonReadProblem{JsonKeyPath(JsonIndexPath("slotIcons", i), "iconSprite"),
+                             "the symbol has no picture name"};
     }
   }
   if (config.slotTilesCount < 1) {
-    return JsonReadProblem{"slotTilesCount", "a cylinder needs at least one tile, found " +
-                                                 std::to_string(config.slotTilesCount)};
+    return JsonReadProblem{"slotTilesCount",
+                           "a cylinder needs at least one tile, found " + std::to_string(config.slotTilesCount)};
   }
   if (auto problem = CheckReels(config)) return problem;
   if (auto problem = CheckPayTable(config)) return problem;

@@ -50,7 +50,7 @@ constexpr std::string_view SlotEnumName(E value) {
   const auto index = static_cast<std::int64_t>(value);
   const auto& names = SlotEnumNames<E>::names;
   return index >= 0 && index < static_cast<std::int64_t>(names.size()) ? names[static_cast<std::size_t>(index)]
-                                                                        : std::string_view{};
+                                                                       : std::string_view{};
 }
 
 // Exact, case-sensitive match of a value name.

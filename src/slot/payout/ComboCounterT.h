@@ -14,9 +14,9 @@ class ComboCounterT {
 public:
   static constexpr std::size_t kMaxStrip = 255;
 
-  std::vector<std::int32_t> combo;          // current digits, all 0 at start
-  std::vector<std::int32_t> positions;      // not used by this counter
-  std::vector<std::uint8_t> counterSizes;   // each reel's triple count
+  std::vector<std::int32_t> combo;         // current digits, all 0 at start
+  std::vector<std::int32_t> positions;     // not used by this counter
+  std::vector<std::uint8_t> counterSizes;  // each reel's triple count
 
   explicit ComboCounterT(const std::vector<std::vector<Triple>>& reelTriples);
 

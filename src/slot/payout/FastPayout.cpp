@@ -43,8 +43,9 @@ public:
         // Row `row` shows the symbol `rows - 1 - row` places after the stop (VirtualWindow).
         for (std::size_t line = 0; line < lines_; ++line) {
           const std::int32_t row = machine.lineRows[line][r];
-          const std::int32_t symbol =
-              row == VirtualWindow::kNoPosition ? table.Empty() : triple.ordering[static_cast<std::size_t>(rows - 1 - row)];
+          const std::int32_t symbol = row == VirtualWindow::kNoPosition
+                                          ? table.Empty()
+                                          : triple.ordering[static_cast<std::size_t>(rows - 1 - row)];
           // The last reel's weight is 1: its digit is added in the inner loop.
           contributions_[r].push_back(static_cast<std::size_t>(symbol) * weight);
         }
@@ -120,7 +121,8 @@ private:
     }
   }
 
-  void LastReel(const std::size_t* bases, std::size_t scatter, ComboTally& tally, std::vector<std::int32_t>& live) const {
+  void LastReel(const std::size_t* bases, std::size_t scatter, ComboTally& tally,
+                std::vector<std::int32_t>& live) const {
     const std::size_t last = reels_ - 1;
     const auto base = static_cast<std::size_t>(table_.Base());
     live.clear();
@@ -167,8 +169,8 @@ private:
   // Per reel: for each stop, each line's symbol times the reel's weight in the tuple number.
   std::vector<std::vector<std::size_t>> contributions_;
   std::vector<std::vector<std::int32_t>> scatters_;  // per reel and stop: scatter symbols shown
-  std::vector<ScatterOutcome> scatterOutcomes_;       // by scatter count in the window
-  std::vector<std::uint8_t> scatterReachable_;        // by scatter count before the last reel
+  std::vector<ScatterOutcome> scatterOutcomes_;      // by scatter count in the window
+  std::vector<std::uint8_t> scatterReachable_;       // by scatter count before the last reel
 };
 
 }  // namespace
@@ -188,7 +190,8 @@ std::optional<ComboTally> FastExhaustive(const PayoutMachine& machine, unsigned 
     ComboTally tally(machine.LinesCount());
     std::vector<std::size_t> accumulators;
     std::vector<std::int32_t> live;
-    for (std::size_t task = nextTask++; task < tasks; task = nextTask++) kernel.RunTask(task, tally, accumulators, live);
+    for (std::size_t task = nextTask++; task < tasks; task = nextTask++)
+      kernel.RunTask(task, tally, accumulators, live);
     const std::lock_guard<std::mutex> lock(merge);
     total.Merge(tally);
   };

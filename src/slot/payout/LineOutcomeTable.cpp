@@ -50,7 +50,8 @@ std::optional<LineOutcomeTable> LineOutcomeTable::Build(const PayoutMachine& mac
     digits.assign(anyPositions.size(), 0);
     for (;;) {
       std::size_t tuple = fixed;
-      for (std::size_t k = 0; k < anyPositions.size(); ++k) tuple += static_cast<std::size_t>(digits[k]) * weights[anyPositions[k]];
+      for (std::size_t k = 0; k < anyPositions.size(); ++k)
+        tuple += static_cast<std::size_t>(digits[k]) * weights[anyPositions[k]];
       std::uint16_t& entry = table.entries_[tuple];
       if (entry == 0) {
         entry = index;

@@ -228,8 +228,8 @@ void Measure(const std::string& message, const std::function<void()>& measProc) 
   const auto start = std::chrono::steady_clock::now();
   measProc();
   const auto elapsed = std::chrono::steady_clock::now() - start;
-  Debug::Log(message + "- elapsed time: " +
-             ElapsedText(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
+  Debug::Log(message +
+             "- elapsed time: " + ElapsedText(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
 }
 
 }  // namespace Zelto

@@ -74,7 +74,9 @@ public:
   // The product of the strip lengths.
   std::int64_t CombinationsCount() const;
   std::int32_t LinesCount() const { return static_cast<std::int32_t>(lines.size()); }
-  const std::vector<std::int32_t>& Strip(std::int32_t reel) const { return config.reels[static_cast<std::size_t>(reel)].symbOrder; }
+  const std::vector<std::int32_t>& Strip(std::int32_t reel) const {
+    return config.reels[static_cast<std::size_t>(reel)].symbOrder;
+  }
   std::int32_t Rows(std::int32_t reel) const { return config.reels[static_cast<std::size_t>(reel)].rows; }
   // The reel's share of each icon on its strip.
   std::vector<float> GetReelSymbHitPropabilities(std::int32_t reel) const;

@@ -18,7 +18,8 @@ std::optional<WinDataCalc> LineCalc::GetPayLineWinCalc(const PayLine& payLine) c
     const std::int32_t id = payLine.line[reel];
     if (id < 0) continue;
     const std::int32_t row = rows_[reel];
-    if (row == VirtualWindow::kNoPosition || window_->ID(static_cast<std::int32_t>(reel), row) != id) return std::nullopt;
+    if (row == VirtualWindow::kNoPosition || window_->ID(static_cast<std::int32_t>(reel), row) != id)
+      return std::nullopt;
     ++named;
   }
   return WinDataCalc(named, payLine.freeSpins, payLine.pay, payLine.payMult);

@@ -27,12 +27,8 @@ void AnimateSymbols(const std::vector<Ref<SlotSymbol>>& tiles, WinShowType style
           effects.cloneSortingLayerID = jump.cloneSortingLayerID;
           effects.WinJump(std::move(symbolDone), jump.top, jump.bottom, addOrder, 0.0f);
           break;
-        case WinShowType::Zoom:
-          effects.WinZoom(std::move(symbolDone), 0.0f, count);
-          break;
-        case WinShowType::LightFlashing:
-          effects.WinLight(std::move(symbolDone), 0.0f, count);
-          break;
+        case WinShowType::Zoom: effects.WinZoom(std::move(symbolDone), 0.0f, count); break;
+        case WinShowType::LightFlashing: effects.WinLight(std::move(symbolDone), 0.0f, count); break;
       }
     });
   }

@@ -68,8 +68,7 @@ GameObject& SymbolWinEffects::CreateJumpClone(int addOrder) {
   return clone;
 }
 
-void SymbolWinEffects::WinJump(Callback completeCallBack, Vector3 firstPos, Vector3 secPos, int addOrder,
-                               float delay) {
+void SymbolWinEffects::WinJump(Callback completeCallBack, Vector3 firstPos, Vector3 secPos, int addOrder, float delay) {
   WinJumpCancel();
   GameObject& clone = CreateJumpClone(addOrder);
   tweenClone = clone;
@@ -118,7 +117,9 @@ void SymbolWinEffects::WinZoom(Callback completeCallBack, float delay, int count
       Tweens::Value(gameObject(), a, b, kZoomHalfPulse)
           .SetEase(EaseAnim::EaseInSine)
           .SetDelay(delay)
-          .SetOnUpdate([this](float v) { transform().SetLocalScale({v, v, 1.0f}); })
+          .SetOnUpdate([this](float v) {
+            transform().SetLocalScale({v, v, 1.0f});
+          })
           .SetOnComplete(std::move(next));
     };
   };

@@ -132,12 +132,8 @@ void WinPresentation::ShowLineStep(LineEvaluator& line, WinShowType style, const
     next();
   };
   switch (style) {
-    case WinShowType::JumpSymbols:
-      LineWinSymbols::LineWinJumps(line, lineDisplay, Jump(), std::move(report));
-      break;
-    case WinShowType::Zoom:
-      LineWinSymbols::LineWinZoom(line, lineDisplay, kZoomPulses, std::move(report));
-      break;
+    case WinShowType::JumpSymbols: LineWinSymbols::LineWinJumps(line, lineDisplay, Jump(), std::move(report)); break;
+    case WinShowType::Zoom: LineWinSymbols::LineWinZoom(line, lineDisplay, kZoomPulses, std::move(report)); break;
     case WinShowType::LightFlashing:
       LineWinSymbols::LineWinLight(line, lineDisplay, kLightFlashes, std::move(report));
       break;

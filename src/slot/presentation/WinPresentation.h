@@ -67,8 +67,8 @@ public:
   // A first pass, then a new pass every kRepeatPeriod seconds until cancelled.
   void WinSymbolZoomShowContinuous(LineWinCallback lineWinCallBack, Callback scatterWinCallBack,
                                    Callback jackPotWinCallBack, Callback completeCallBack);
-  void WinSymbolLightShowCont(LineWinCallback lineWinCallBack, Callback scatterWinCallBack,
-                              Callback jackPotWinCallBack, Callback completeCallBack);
+  void WinSymbolLightShowCont(LineWinCallback lineWinCallBack, Callback scatterWinCallBack, Callback jackPotWinCallBack,
+                              Callback completeCallBack);
 
   // Stop a show at once, repetition included, without any of its callbacks; every symbol it
   // animated is left as it was before (a zoomed one at scale (1, 1, 1)).
@@ -94,8 +94,7 @@ private:
   void RunPass(WinShowType style, ShowCallbacks callbacks);
   void RunContinuous(WinShowType style, ShowCallbacks callbacks);
   // The line step of a pass: light the line (one by one), animate its symbols, put it out.
-  void ShowLineStep(LineEvaluator& line, WinShowType style, const LineWinCallback& lineWin,
-                    TweenSequence::Next next);
+  void ShowLineStep(LineEvaluator& line, WinShowType style, const LineWinCallback& lineWin, TweenSequence::Next next);
   void CancelShow(WinShowType style);
   void SetLinesLit(LineEvaluator& line, bool lit);
 };

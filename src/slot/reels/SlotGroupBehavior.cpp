@@ -70,8 +70,8 @@ void SlotGroupBehavior::CreateSlotCylinder(const std::vector<SlotIcon>& iconSpri
     GameObject* tile = Templates::Instantiate(tilePrefab, &drum.transform());
     SlotSymbol* symbol = tile != nullptr ? tile->GetComponent<SlotSymbol>() : nullptr;
     if (symbol == nullptr) {
-      Debug::LogError(fmt::format("Reel {}: tile template '{}' does not make a SlotSymbol", gameObject().name(),
-                                  tilePrefab));
+      Debug::LogError(
+          fmt::format("Reel {}: tile template '{}' does not make a SlotSymbol", gameObject().name(), tilePrefab));
       if (tile != nullptr) DestroyImmediate(*tile);
       return;
     }

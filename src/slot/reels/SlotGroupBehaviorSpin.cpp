@@ -66,7 +66,8 @@ void SlotGroupBehavior::NextRotateCylinderEase(EaseAnim mainRotType, EaseAnim in
   Ref<SlotGroupBehavior> self(this);
   tS.emplace();
   tS->Add([self, inRotAngle, inRotTime, inRotType, startDelay](TweenSequence::Next step) {
-    if (SlotGroupBehavior* reel = self.get()) reel->TurnTween(inRotAngle, inRotTime, inRotType, startDelay, false, step);
+    if (SlotGroupBehavior* reel = self.get())
+      reel->TurnTween(inRotAngle, inRotTime, inRotType, startDelay, false, step);
   });
   if (nextOrderPosition_ == -1) {
     tS->Add([self, mainRotTime](TweenSequence::Next step) {

@@ -36,8 +36,8 @@ void SlotGroupBehavior::CreateTriples() {
   const std::size_t length = symbOrder.size();
   const std::int32_t number = static_cast<std::int32_t>(length) - 1;
   for (std::size_t i = 0; i < length; ++i) {
-    triples.emplace_back(std::vector<std::int32_t>{symbOrder[i], symbOrder[(i + 1) % length], symbOrder[(i + 2) % length]},
-                         number);
+    triples.emplace_back(
+        std::vector<std::int32_t>{symbOrder[i], symbOrder[(i + 1) % length], symbOrder[(i + 2) % length]}, number);
   }
 }
 

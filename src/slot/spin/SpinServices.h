@@ -63,9 +63,7 @@ public:
   // Every HUD button, the spin button included.
   virtual void SetControlActivity(bool activity) { (void)activity; }
   // Every HUD button but the spin button, which gets `startButtonAcivity`.
-  virtual void SetControlActivity(bool activity, bool startButtonAcivity) {
-    (void)activity, (void)startButtonAcivity;
-  }
+  virtual void SetControlActivity(bool activity, bool startButtonAcivity) { (void)activity, (void)startButtonAcivity; }
   // The touch pad through which the pay-line badges are pressed.
   virtual void SetTouchActivity(bool activity) { (void)activity; }
 };

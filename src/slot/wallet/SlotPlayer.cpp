@@ -18,8 +18,8 @@ namespace {
 // Sums and products of wallet values saturate instead of wrapping: a win on a nearly full
 // balance must not turn it negative (and then into 0 by the clamp).
 int Saturate(std::int64_t value) {
-  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int SaturatedSum(int a, std::int64_t b) { return Saturate(a + b); }
@@ -28,7 +28,7 @@ int SaturatedSum(int a, std::int64_t b) { return Saturate(a + b); }
 std::int64_t LevelsIn(float progress) {
   const double levels = std::floor(static_cast<double>(progress) / 100.0);
   return levels >= static_cast<double>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
-                                                                         : static_cast<std::int64_t>(levels);
+                                                                        : static_cast<std::int64_t>(levels);
 }
 
 }  // namespace
@@ -47,8 +47,9 @@ void SlotPlayer::OnDestroy() { ReleaseSingleton(instance, this); }
 void SlotPlayer::Init() {
   Validate();
   if (saveData && GameManager::Get() == nullptr) {
-    Debug::LogWarning("SlotPlayer: no GameManager exists; coins, level and level progress start from their "
-                      "defaults and are not saved");
+    Debug::LogWarning(
+        "SlotPlayer: no GameManager exists; coins, level and level progress start from their "
+        "defaults and are not saved");
   }
   LoadCoins();
   LoadLevel();

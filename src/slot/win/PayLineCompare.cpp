@@ -4,9 +4,7 @@
 
 namespace Zelto {
 
-bool PayLine::IsEqual(const PayLine* pLine) const {
-  return pLine != nullptr && !line.empty() && line == pLine->line;
-}
+bool PayLine::IsEqual(const PayLine* pLine) const { return pLine != nullptr && !line.empty() && line == pLine->line; }
 
 bool PayLine::ContainEqualLine(const std::vector<std::shared_ptr<PayLine>>& pList, const PayLine* pLine) {
   if (pLine == nullptr || pLine->line.empty()) return false;

@@ -110,12 +110,12 @@ void SlotMenuController::ShowLevelUpReward(std::int32_t newLevel, std::int32_t r
   SlotGuiController* popups = SlotGuiController::Instance();
   if (popups == nullptr) return;
   // The reward reaches the coins only through this Yes: the wallet never credits it itself.
-  popups->ShowMessageLevelUpCongratulation(
-      std::to_string(reward), std::to_string(newLevel),
-      [reward] {
-        if (SlotPlayer* wallet = SPlayer()) wallet->SetCoinsCount(wallet->Coins() + reward);
-      },
-      {}, {});
+  popups->ShowMessageLevelUpCongratulation(std::to_string(reward), std::to_string(newLevel),
+                                           [reward] {
+                                             if (SlotPlayer* wallet = SPlayer())
+                                               wallet->SetCoinsCount(wallet->Coins() + reward);
+                                           },
+                                           {}, {});
 }
 
 void SlotMenuController::ShowFreeSpins(std::int32_t count) {
@@ -134,15 +134,15 @@ void SlotMenuController::SetWinInfo(std::int32_t coins) {
     oldWinCoins = 0;
   } else {
     const Ref<SlotMenuController> self(this);
-    coinsTweenId = Tweens::Value(gameObject(), static_cast<float>(oldWinCoins), static_cast<float>(winCoins),
-                                 winCoinsTweenTime)
-                       .SetOnUpdate([self](float value) {
-                         SlotMenuController* hud = self.get();
-                         if (hud == nullptr) return;
-                         hud->oldWinCoins = static_cast<std::int32_t>(value);
-                         Show(hud->InfoText, hud->oldWinCoins);
-                       })
-                       .id();
+    coinsTweenId =
+        Tweens::Value(gameObject(), static_cast<float>(oldWinCoins), static_cast<float>(winCoins), winCoinsTweenTime)
+            .SetOnUpdate([self](float value) {
+              SlotMenuController* hud = self.get();
+              if (hud == nullptr) return;
+              hud->oldWinCoins = static_cast<std::int32_t>(value);
+              Show(hud->InfoText, hud->oldWinCoins);
+            })
+            .id();
   }
   RefreshInfo();
 }

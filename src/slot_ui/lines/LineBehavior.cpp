@@ -73,12 +73,9 @@ void LineBehavior::InitStart(LinesController& controller, bool useLinesControlle
   }
 }
 
-std::optional<std::vector<Ref<GameObject>>> LineBehavior::CreateDotLine(const std::vector<Vector3>& positions,
-                                                                        const Sprite& sprite,
-                                                                        const std::shared_ptr<Material>& material,
-                                                                        std::int32_t sortingLayerID,
-                                                                        std::int32_t sortingOrder, float distance,
-                                                                        bool setActive) {
+std::optional<std::vector<Ref<GameObject>>> LineBehavior::CreateDotLine(
+    const std::vector<Vector3>& positions, const Sprite& sprite, const std::shared_ptr<Material>& material,
+    std::int32_t sortingLayerID, std::int32_t sortingOrder, float distance, bool setActive) {
   if (positions.size() < 2) return std::nullopt;
   std::vector<Ref<GameObject>> dots;
   const std::vector<Vector3> places = DotPathPositions(positions, distance);

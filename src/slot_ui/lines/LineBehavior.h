@@ -42,7 +42,7 @@ public:
   bool winTweenComplete = true;
   // One per dot, read from the dot when the line is prepared; carry "_FadeEnable" for flashing.
   std::vector<MaterialPropertyBlock> mpB;
-  std::vector<Ref<GameObject>> dotList;  // in path order
+  std::vector<Ref<GameObject>> dotList;   // in path order
   std::vector<Ref<SpriteRenderer>> rend;  // the dots' renderers, same order
 
   // The line's own dot settings (replaced by the controller's on generated lines).
@@ -72,8 +72,7 @@ public:
 
   // Makes one hidden-or-shown dot per placement point along `positions` (world space), children
   // of this line; none for fewer than two points.
-  std::optional<std::vector<Ref<GameObject>>> CreateDotLine(const std::vector<Vector3>& positions,
-                                                            const Sprite& sprite,
+  std::optional<std::vector<Ref<GameObject>>> CreateDotLine(const std::vector<Vector3>& positions, const Sprite& sprite,
                                                             const std::shared_ptr<Material>& material,
                                                             std::int32_t sortingLayerID, std::int32_t sortingOrder,
                                                             float distance, bool setActive);

@@ -90,8 +90,8 @@ void LinesController::CollectLines() {
 void LinesController::SelectLine(LineBehavior& line, bool burn, float delay) { line.Select(false, burn, delay); }
 
 void LinesController::CountSelectedLines() {
-  selectedLinesCount_ = static_cast<std::int32_t>(
-      std::count_if(lines.begin(), lines.end(), [](const Ref<LineBehavior>& line) { return line && line->IsSelected(); }));
+  selectedLinesCount_ = static_cast<std::int32_t>(std::count_if(
+      lines.begin(), lines.end(), [](const Ref<LineBehavior>& line) { return line && line->IsSelected(); }));
 }
 
 void LinesController::ForwardCount() const {
@@ -100,8 +100,8 @@ void LinesController::ForwardCount() const {
 
 void LinesController::SelectAllLines(bool burn) {
   if (lines.empty()) return;
-  if (createAllPossibleLines &&
-      std::any_of(lines.begin(), lines.end(), [](const Ref<LineBehavior>& line) { return line && line->IsSelected(); })) {
+  if (createAllPossibleLines && std::any_of(lines.begin(), lines.end(),
+                                            [](const Ref<LineBehavior>& line) { return line && line->IsSelected(); })) {
     return;
   }
   // A machine of every possible line has hundreds: burning them all at once is only noise.

@@ -25,7 +25,7 @@ class LinesController final : public Component {
 public:
   bool createAllPossibleLines = false;
   bool selectAllLines = true;
-  float burnDelay = 0.0f;  // handed to the burn of newly selected lines, which does not apply it
+  float burnDelay = 0.0f;                // handed to the burn of newly selected lines, which does not apply it
   std::vector<Ref<LineBehavior>> lines;  // sorted by number once started
 
   // Dot settings for the lines that take the controller's (the generated ones).

@@ -25,8 +25,9 @@ void GridPlacer::Arrange() {
     const int column = i % perRow, row = i / perRow;
     RectTransform& cell = *cells[static_cast<std::size_t>(i)];
     cell.anchorMin = cell.anchorMax = {0.5f, 0.5f};
-    cell.anchoredPosition = {-block.x / 2.0f + column * pitch.x + cellSize.x / 2.0f + (cell.pivot.x - 0.5f) * cell.size().x,
-                             block.y / 2.0f - row * pitch.y - cellSize.y / 2.0f + (cell.pivot.y - 0.5f) * cell.size().y};
+    cell.anchoredPosition = {
+        -block.x / 2.0f + column * pitch.x + cellSize.x / 2.0f + (cell.pivot.x - 0.5f) * cell.size().x,
+        block.y / 2.0f - row * pitch.y - cellSize.y / 2.0f + (cell.pivot.y - 0.5f) * cell.size().y};
   }
 }
 

@@ -20,9 +20,9 @@ namespace Zelto {
 class GuiFader final : public Component {
 public:
   std::optional<WindowOpions> options;
-  Ref<RectTransform> panel;     // the window's visible body
-  Ref<GameObject> background;   // the dimming behind the panel, optional
-  Ref<GameObject> mask;         // optional
+  Ref<RectTransform> panel;    // the window's visible body
+  Ref<GameObject> background;  // the dimming behind the panel, optional
+  Ref<GameObject> mask;        // optional
 
   // Shows mask, panel and background and runs the opening animation; `done` runs when it has
   // finished (at once when there is neither a background nor a panel).

@@ -32,7 +32,8 @@ SoundMaster* PopUpsController::Sound() const { return SoundMaster::Instance(); }
 
 GuiFader* PopUpsController::Fader() const {
   GuiFader* fader = gameObject().GetComponentInChildren<GuiFader>(true);
-  if (fader == nullptr) Debug::LogError("Window '" + gameObject().name() + "' has no fader: it shows without animation");
+  if (fader == nullptr)
+    Debug::LogError("Window '" + gameObject().name() + "' has no fader: it shows without animation");
   return fader;
 }
 

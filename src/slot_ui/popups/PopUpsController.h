@@ -19,7 +19,7 @@ class PopUpsController : public Component {
 public:
   using WindowHandler = std::function<void(PopUpsController&)>;
 
-  std::string description;  // free note for whoever lays out the window
+  std::string description;                // free note for whoever lays out the window
   UiEvent<PopUpsController&> OpenEvent;   // the opening animation has finished
   UiEvent<PopUpsController&> CloseEvent;  // the closing animation has finished
   AudioClipPtr openClip;

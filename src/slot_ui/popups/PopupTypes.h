@@ -30,7 +30,15 @@ enum class Position : std::int32_t {
 };
 
 // Which axes a scale animation grows along, and which edge (or the centre) stays put.
-enum class ScaleType : std::int32_t { CenterXY = 0, CenterX = 1, CenterY = 2, Top = 3, Bottom = 4, Left = 5, Right = 6 };
+enum class ScaleType : std::int32_t {
+  CenterXY = 0,
+  CenterX = 1,
+  CenterY = 2,
+  Top = 3,
+  Bottom = 4,
+  Left = 5,
+  Right = 6
+};
 
 struct MoveAnim {
   Position toPosition = Position::AsIs;

@@ -36,8 +36,7 @@ void SlotGuiController::ShowLevelXP(float xp) {
 }
 
 void SlotGuiController::ShowMessageLevelUpCongratulation(const std::string& caption, const std::string& message,
-                                                         Action yesCallBack, Action cancelCallBack,
-                                                         Action noCallBack) {
+                                                         Action yesCallBack, Action cancelCallBack, Action noCallBack) {
   ShowMessageWithYesNoCloseButton(LevelUpCongratulationPrefab, caption, message, std::move(yesCallBack),
                                   std::move(cancelCallBack), std::move(noCallBack));
 }

@@ -47,8 +47,7 @@ public:
   void ShowMessageDailyReward(const std::string& caption, const std::string& message, float showTime,
                               Action completeCallBack);
   // Timed jackpot window; with None no window shows and completeCallBack runs at once.
-  void ShowMessageJackpot(float showTime, const std::string& message, JackPotType jackPotType,
-                          Action completeCallBack);
+  void ShowMessageJackpot(float showTime, const std::string& message, JackPotType jackPotType, Action completeCallBack);
   // Jackpot window without a timer or answer buttons; it stays until the player closes it.
   void ShowMessageJackpot(const std::string& message, JackPotType jackPotType);
 

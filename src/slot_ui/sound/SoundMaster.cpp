@@ -18,7 +18,9 @@ SoundMaster* SoundMaster::instance_ = nullptr;
 namespace {
 
 // Settings and scene values may hold anything; the volume is a share of full loudness.
-float ClampVolume(float volume, float fallback) { return std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : fallback; }
+float ClampVolume(float volume, float fallback) {
+  return std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : fallback;
+}
 
 }  // namespace
 
@@ -123,7 +125,9 @@ void SoundMaster::SoundPlayClipAtPos(float playDelay, AudioClipPtr clip, Vector3
   StartRoutine(OneShot(playDelay, std::move(clip), pos, volumeMultiplier, std::move(callBack)));
 }
 
-void SoundMaster::SoundPlayClick(float playDelay, Callback callBack) { PlayClip(playDelay, buttonClick, std::move(callBack)); }
+void SoundMaster::SoundPlayClick(float playDelay, Callback callBack) {
+  PlayClip(playDelay, buttonClick, std::move(callBack));
+}
 void SoundMaster::SoundPlayOpenWindow(float playDelay, Callback callBack) {
   PlayClip(playDelay, openWindow, std::move(callBack));
 }

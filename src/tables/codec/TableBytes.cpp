@@ -22,8 +22,8 @@ bool ByteReader::Require(std::size_t count, std::string_view what) {
   }
   const std::size_t left = m_Bytes.size() - m_Offset;
   if (count > left) {
-    return Fail(m_Offset, "end of data: " + std::string(what) + " needs " + std::to_string(count) +
-                              " bytes, " + std::to_string(left) + " left");
+    return Fail(m_Offset, "end of data: " + std::string(what) + " needs " + std::to_string(count) + " bytes, " +
+                              std::to_string(left) + " left");
   }
   return true;
 }
@@ -62,8 +62,8 @@ bool ByteReader::ReadLengthPrefix(std::uint32_t& length) {
     if ((byte & 0x80u) == 0) {
       // Five groups of seven bits can exceed 32 bits; a length must be a non-negative int.
       if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
-        return Fail(start, "malformed string length prefix: length " + std::to_string(value) +
-                               " is negative as a 32-bit int");
+        return Fail(start,
+                    "malformed string length prefix: length " + std::to_string(value) + " is negative as a 32-bit int");
       }
       length = static_cast<std::uint32_t>(value);
       return true;

@@ -9,9 +9,8 @@
 
 // The fourteen record types in the order the game loads their tables.
 using TableRecordTypes =
-    std::tuple<AddUserInfo, ChipInfo, CommonInfo, EnemyInfo, ItemInfo, LevelInfo, LocalizingInfo,
-               PlayerInfo, PlayerInfoInfo, PokerCardInfo, PokerMakerInfo, StoreItemInfo,
-               TempPlayerInfo, TempRoomInfo>;
+    std::tuple<AddUserInfo, ChipInfo, CommonInfo, EnemyInfo, ItemInfo, LevelInfo, LocalizingInfo, PlayerInfo,
+               PlayerInfoInfo, PokerCardInfo, PokerMakerInfo, StoreItemInfo, TempPlayerInfo, TempRoomInfo>;
 
 inline constexpr std::size_t kTableCount = std::tuple_size_v<TableRecordTypes>;
 
@@ -20,7 +19,8 @@ template <class Fn>
 void ForEachTableRecordType(Fn&& fn) {
   [&]<std::size_t... I>(std::index_sequence<I...>) {
     (fn(std::type_identity<std::tuple_element_t<I, TableRecordTypes>>{}), ...);
-  }(std::make_index_sequence<kTableCount>{});
+  }
+  (std::make_index_sequence<kTableCount>{});
 }
 
 // Calls fn(std::type_identity<Record>{}) for the record type of the named table ("AddUser",
@@ -43,6 +43,7 @@ inline constexpr std::array<std::string_view, kTableCount> TableNames() {
   std::size_t next = 0;
   [&]<std::size_t... I>(std::index_sequence<I...>) {
     ((names[next++] = std::tuple_element_t<I, TableRecordTypes>::kTableName), ...);
-  }(std::make_index_sequence<kTableCount>{});
+  }
+  (std::make_index_sequence<kTableCount>{});
   return names;
 }

@@ -53,11 +53,9 @@ std::optional<TableError> LoadTableBytes(std::span<const std::uint8_t> bytes,
     }
     Record record;
     for (const auto& field : Record::Fields()) {
-      const bool read = std::visit([&](auto member) { return ReadValue(reader, record.*member); },
-                                   field.member);
+      const bool read = std::visit([&](auto member) { return ReadValue(reader, record.*member); }, field.member);
       if (!read) {
-        return FaultError<Record>(*reader.Fault(),
-                                  std::string(field.name) + " of " + recordName);
+        return FaultError<Record>(*reader.Fault(), std::string(field.name) + " of " + recordName);
       }
     }
     if (!table.Add(key, std::move(record))) {

@@ -42,12 +42,10 @@ inline std::string_view FieldLabel(std::string_view fieldName) {
 #define SLOTS_TABLE_DESCRIPTOR(type, name, ...) \
   FieldDescriptor<Self>{"m_" #name, &Self::m_##name __VA_OPT__(, ) __VA_ARGS__},
 
-#define SLOTS_TABLE_RECORD(Record, KeyType, tableName, FIELDS)                                \
-  using Self = Record;                                                                        \
-  using Key = KeyType;                                                                        \
-  static constexpr std::string_view kTableName = tableName;                                   \
-  FIELDS(SLOTS_TABLE_MEMBER)                                                                  \
-  static constexpr auto Fields() {                                                            \
-    return std::to_array<FieldDescriptor<Self>>({FIELDS(SLOTS_TABLE_DESCRIPTOR)});            \
-  }                                                                                           \
+#define SLOTS_TABLE_RECORD(Record, KeyType, tableName, FIELDS)                                                      \
+  using Self = Record;                                                                                              \
+  using Key = KeyType;                                                                                              \
+  static constexpr std::string_view kTableName = tableName;                                                         \
+  FIELDS(SLOTS_TABLE_MEMBER)                                                                                        \
+  static constexpr auto Fields() { return std::to_array<FieldDescriptor<Self>>({FIELDS(SLOTS_TABLE_DESCRIPTOR)}); } \
   bool operator==(const Record&) const = default;

@@ -8,6 +8,7 @@
 // and then these fields in exactly this order. Field names are the game's own, spelled as
 // they stand (m_Explaination, m_Follower0 beside m_Follow1, lower-case AddUser fields).
 
+// clang-format off
 #define SLOTS_ADDUSER_FIELDS(FIELD)                                                           \
   FIELD(int, ID) FIELD(std::string, firstname) FIELD(std::string, lastname)                   \
   FIELD(std::string, nickname) FIELD(std::string, emailaddress)                               \
@@ -63,6 +64,7 @@
 #define SLOTS_TEMPROOM_FIELDS(FIELD)                                                     \
   FIELD(int, ID) FIELD(std::string, Name) FIELD(int, Owner) FIELD(int, Follower0) \
   FIELD(int, Follow1) FIELD(int, Follow2)
+// clang-format on
 
 struct AddUserInfo {
   SLOTS_TABLE_RECORD(AddUserInfo, int, "AddUser", SLOTS_ADDUSER_FIELDS)

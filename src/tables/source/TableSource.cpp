@@ -33,8 +33,7 @@ std::optional<std::string> ReadPrimitive(const Json& value, std::int32_t& out) {
   constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
   constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
   const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= std::uint64_t{kMax}
-                                               : value.get<std::int64_t>() >= kMin &&
-                                                     value.get<std::int64_t>() <= kMax;
+                                               : value.get<std::int64_t>() >= kMin && value.get<std::int64_t>() <= kMax;
   if (!fits) {
     return "integer " + value.dump() + " does not fit in 32 bits";
   }
@@ -62,10 +61,9 @@ std::optional<std::string> ReadPrimitive(const Json& value, std::string& out) {
   return std::nullopt;
 }
 
-std::optional<std::string> ReadGeneratedSecret(const Json& value, std::string& out,
-                                               const SecretGenerator& secrets) {
-  const std::string form = "{\"generate\": <length " + std::to_string(kMinSecretLength) + " to " +
-                           std::to_string(kMaxSecretLength) + ">}";
+std::optional<std::string> ReadGeneratedSecret(const Json& value, std::string& out, const SecretGenerator& secrets) {
+  const std::string form =
+      "{\"generate\": <length " + std::to_string(kMinSecretLength) + " to " + std::to_string(kMaxSecretLength) + ">}";
   if (!value.is_object() || value.size() != 1 || !value.contains("generate")) {
     return "a masked field holds no readable text in the source; write it as " + form;
   }
@@ -83,8 +81,8 @@ std::optional<std::string> ReadGeneratedSecret(const Json& value, std::string& o
 }
 
 template <class Record>
-std::optional<std::string> ReadField(const Json& value, const FieldDescriptor<Record>& field,
-                                     Record& record, const SecretGenerator& secrets) {
+std::optional<std::string> ReadField(const Json& value, const FieldDescriptor<Record>& field, Record& record,
+                                     const SecretGenerator& secrets) {
   if (field.visibility == FieldVisibility::Masked) {
     auto* text = std::get_if<std::string Record::*>(&field.member);
     if (text == nullptr) {
@@ -107,9 +105,8 @@ bool IsFieldName(std::string_view name) {
 
 // Reads one record object; returns an error text that starts with where it happened.
 template <class Record>
-std::optional<std::string> ReadRecord(const Json& item, const std::string& where,
-                                      typename Record::Key& key, Record& record,
-                                      const SecretGenerator& secrets) {
+std::optional<std::string> ReadRecord(const Json& item, const std::string& where, typename Record::Key& key,
+                                      Record& record, const SecretGenerator& secrets) {
   if (!item.is_object()) {
     return where + ": " + Expected("an object with \"key\" and \"fields\"", item);
   }
@@ -131,8 +128,7 @@ std::optional<std::string> ReadRecord(const Json& item, const std::string& where
   const Json& fields = item["fields"];
   for (const auto& [name, value] : fields.items()) {
     if (!IsFieldName<Record>(name)) {
-      return keyed + ": unknown field " + Quoted(name) + " for table " +
-             std::string(Record::kTableName);
+      return keyed + ": unknown field " + Quoted(name) + " for table " + std::string(Record::kTableName);
     }
   }
   for (const auto& field : Record::Fields()) {
@@ -148,11 +144,10 @@ std::optional<std::string> ReadRecord(const Json& item, const std::string& where
 }
 
 template <class Record>
-CompiledTable CompileRecords(const Json& root, std::string_view sourceName,
-                             const SecretGenerator& secrets) {
+CompiledTable CompileRecords(const Json& root, std::string_view sourceName, const SecretGenerator& secrets) {
   auto fail = [&](const std::string& what) {
-    return CompiledTable{{}, TableError{std::string(Record::kTableName), std::nullopt,
-                                        std::string(sourceName) + ": " + what}};
+    return CompiledTable{
+        {}, TableError{std::string(Record::kTableName), std::nullopt, std::string(sourceName) + ": " + what}};
   };
   if (!root.is_object()) {
     return fail(Expected("an object with \"records\"", root));
@@ -220,28 +215,26 @@ TableError BuildError(std::string table, std::string what) {
 
 }  // namespace
 
-CompiledTable CompileTableSource(std::string_view tableName, std::string_view sourceText,
-                                 std::string_view sourceName, const SecretGenerator& secrets) {
+CompiledTable CompileTableSource(std::string_view tableName, std::string_view sourceText, std::string_view sourceName,
+                                 const SecretGenerator& secrets) {
   Json root;
   try {
     root = Json::parse(sourceText);
   } catch (const Json::parse_error& error) {
-    return CompiledTable{{}, BuildError(std::string(tableName), std::string(sourceName) +
-                                                                    ": not valid JSON: " + error.what())};
+    return CompiledTable{
+        {}, BuildError(std::string(tableName), std::string(sourceName) + ": not valid JSON: " + error.what())};
   }
   CompiledTable compiled;
   const bool known = VisitTableRecordType(tableName, [&]<class Record>(std::type_identity<Record>) {
     compiled = CompileRecords<Record>(root, sourceName, secrets);
   });
   if (!known) {
-    return CompiledTable{{}, BuildError(std::string(tableName), std::string(sourceName) +
-                                                                    ": no table has this name")};
+    return CompiledTable{{}, BuildError(std::string(tableName), std::string(sourceName) + ": no table has this name")};
   }
   return compiled;
 }
 
-std::optional<TableError> BuildTables(const std::filesystem::path& sourceDir,
-                                      const std::filesystem::path& outputDir,
+std::optional<TableError> BuildTables(const std::filesystem::path& sourceDir, const std::filesystem::path& outputDir,
                                       const SecretGenerator& secrets) {
   constexpr auto kNames = TableNames();
   std::error_code error;

@@ -24,12 +24,11 @@ struct CompiledTable {
 
 // Compiles the source of one table into the bytes of its table file. `sourceName` names the
 // source in error messages.
-CompiledTable CompileTableSource(std::string_view tableName, std::string_view sourceText,
-                                 std::string_view sourceName, const SecretGenerator& secrets);
+CompiledTable CompileTableSource(std::string_view tableName, std::string_view sourceText, std::string_view sourceName,
+                                 const SecretGenerator& secrets);
 
 // Compiles "<sourceDir>/<Name>.json" for all fourteen tables and writes "<outputDir>/<Name>"
 // (created if needed). Nothing is written unless every source compiles; each file is written
 // to a temporary name first and renamed into place.
-std::optional<TableError> BuildTables(const std::filesystem::path& sourceDir,
-                                      const std::filesystem::path& outputDir,
+std::optional<TableError> BuildTables(const std::filesystem::path& sourceDir, const std::filesystem::path& outputDir,
                                       const SecretGenerator& secrets);

@@ -99,7 +99,8 @@ TEST(ArtKit, EveryStandardAssetIsItsOwnSpriteOfTheRequestedSize) {
 TEST(ArtKit, StretchableArtCarriesSliceBordersThatFitInside) {
   CountingSource source;
   ArtKit kit(source);
-  for (const Sprite& sprite : {kit.Panel(ArtThemeId::Sunset, 300, 120), kit.Button(ArtHue::Red, ButtonLook::Normal, 240, 80)}) {
+  for (const Sprite& sprite :
+       {kit.Panel(ArtThemeId::Sunset, 300, 120), kit.Button(ArtHue::Red, ButtonLook::Normal, 240, 80)}) {
     EXPECT_GT(sprite.border.x, 0.0f);
     EXPECT_LT(sprite.border.x + sprite.border.z, sprite.rect.width);
     EXPECT_LT(sprite.border.y + sprite.border.w, sprite.rect.height);
@@ -129,7 +130,8 @@ TEST(ArtKit, BadCustomSvgGivesAnInvalidSpriteAndALogLine) {
   EXPECT_FALSE(kit.Svg("broken", "<svg width='10' height='10'><rect", 32, 32).valid());
   ASSERT_EQ(errors.lines.size(), 1u);
   EXPECT_NE(errors.lines[0].find("svg/broken"), std::string::npos) << errors.lines[0];
-  EXPECT_TRUE(kit.Svg("ok", "<svg width='10' height='10'><rect width='10' height='10' fill='#fff'/></svg>", 32, 32).valid());
+  EXPECT_TRUE(
+      kit.Svg("ok", "<svg width='10' height='10'><rect width='10' height='10' fill='#fff'/></svg>", 32, 32).valid());
 }
 
 }  // namespace

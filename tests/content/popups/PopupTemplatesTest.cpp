@@ -118,7 +118,8 @@ TEST_F(PopupScene, EachJackpotWindowIsClosableByThePlayer) {
 
 TEST_F(PopupScene, MessageAnswersThroughItsButtons) {
   int yes = 0;
-  gui->ShowMessageWithYesCloseButton("Level up", "Collect?", [&] { ++yes; }, [] {});
+  gui->ShowMessageWithYesCloseButton(
+      "Level up", "Collect?", [&] { ++yes; }, [] {});
   Settle();
   Shot("MessageYesClose");
   Click("yesButton");

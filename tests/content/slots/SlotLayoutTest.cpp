@@ -39,8 +39,6 @@ TEST(SlotLayout, ReelsStandSideBySideWithTheirRowsCentredOnTheMiddleLine) {
   EXPECT_NEAR(layout.windowMax.x - layout.windowMin.x, 5 * pitch, 1e-4f);
 }
 
-TEST(SlotLayout, NoReelsGiveAnEmptyLayout) {
-  EXPECT_TRUE(LayOutReels(Zelto::MachineConfig{}, {0, 0}).reels.empty());
-}
+TEST(SlotLayout, NoReelsGiveAnEmptyLayout) { EXPECT_TRUE(LayOutReels(Zelto::MachineConfig{}, {0, 0}).reels.empty()); }
 
 }  // namespace

@@ -60,7 +60,8 @@ TEST_P(SlotSceneTest, BuildsTheMachinesReelsOnTheirStops) {
     for (int row = 0; row < rows; ++row) {
       const Zelto::SlotSymbol* tile = reel.rayCasters[static_cast<std::size_t>(row)]->GetSymbol();
       ASSERT_NE(tile, nullptr) << reelName << " row " << row;
-      const std::size_t index = (static_cast<std::size_t>(reel.currOrderPosition) + static_cast<std::size_t>(rows - 1 - row)) % length;
+      const std::size_t index =
+          (static_cast<std::size_t>(reel.currOrderPosition) + static_cast<std::size_t>(rows - 1 - row)) % length;
       EXPECT_EQ(tile->iconID, reel.symbOrder[index]) << reelName << " row " << row;
       EXPECT_TRUE(tile->spriteRenderer()->sprite.valid()) << reelName << " row " << row;
     }
@@ -76,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(SevenMachines, SlotSceneTest,
 TEST(SlotSceneFailure, AMachineFileThatCannotBeUsedIsShownAndNothingElseIsBuilt) {
   const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "slot-scene-failure";
   std::filesystem::create_directories(root / "machines");
-  std::ofstream(root / "machines" / "Slot_Broken.json") << R"({"slotIcons": ["cherries"], "reels": [{"symbOrder": []}]})";
+  std::ofstream(root / "machines" / "Slot_Broken.json")
+      << R"({"slotIcons": ["cherries"], "reels": [{"symbOrder": []}]})";
   Engine engine;
   Resources::SetRoots({root});
   SceneManager::Register("Slot_Broken", [](Scene& scene) { BuildSlotScene(scene, "Slot_Broken", {}); });

@@ -56,7 +56,7 @@ TEST_F(SpinAndSoundContentTest, TheSlotSoundsPlayTheKitsClipsWithMusicRunning) {
   ASSERT_NE(sounds, nullptr);
   EXPECT_EQ(&sounds->gameObject(), scene->Find("SlotSounds"));
   const std::pair<const AudioClipPtr*, GameSound> clips[] = {
-      {&sounds->music, GameSound::MusicLoop},      {&sounds->buttonClick, GameSound::Click},
+      {&sounds->music, GameSound::MusicLoop},       {&sounds->buttonClick, GameSound::Click},
       {&sounds->openWindow, GameSound::WindowOpen}, {&sounds->closeWindow, GameSound::WindowClose},
       {&sounds->slotRotation, GameSound::ReelLoop}, {&sounds->reelStop, GameSound::ReelStop},
       {&sounds->winCoins, GameSound::CoinWin},      {&sounds->winFreeSpin, GameSound::FreeSpinWin},

@@ -44,18 +44,17 @@ TEST_P(SoundKitSound, IsMadeOnceAndShared) {
   EXPECT_EQ(clip->name(), SoundKit::Name(GetParam().sound));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kit, SoundKitSound,
-    ::testing::Values(SoundCase{GameSound::Click, 0.06}, SoundCase{GameSound::WindowOpen, 0.35},
-                      SoundCase{GameSound::WindowClose, 0.30}, SoundCase{GameSound::ReelLoop, 1.0},
-                      SoundCase{GameSound::ReelStop, 0.25}, SoundCase{GameSound::CoinWin, 1.2},
-                      SoundCase{GameSound::FreeSpinWin, 2.0}, SoundCase{GameSound::LostSpin, 0.8},
-                      SoundCase{GameSound::Bonus, 1.8}, SoundCase{GameSound::MusicLoop, 10.0}),
-    [](const ::testing::TestParamInfo<SoundCase>& param) {
-      std::string name(SoundKit::Name(param.param.sound));
-      std::erase(name, '-');
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Kit, SoundKitSound,
+                         ::testing::Values(SoundCase{GameSound::Click, 0.06}, SoundCase{GameSound::WindowOpen, 0.35},
+                                           SoundCase{GameSound::WindowClose, 0.30}, SoundCase{GameSound::ReelLoop, 1.0},
+                                           SoundCase{GameSound::ReelStop, 0.25}, SoundCase{GameSound::CoinWin, 1.2},
+                                           SoundCase{GameSound::FreeSpinWin, 2.0}, SoundCase{GameSound::LostSpin, 0.8},
+                                           SoundCase{GameSound::Bonus, 1.8}, SoundCase{GameSound::MusicLoop, 10.0}),
+                         [](const ::testing::TestParamInfo<SoundCase>& param) {
+                           std::string name(SoundKit::Name(param.param.sound));
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 TEST(SoundKitLoops, RunFromTheirEndIntoTheirStartWithoutAJump) {
   for (GameSound sound : SoundKit::kAllSounds) {
@@ -63,7 +62,8 @@ TEST(SoundKitLoops, RunFromTheirEndIntoTheirStartWithoutAJump) {
     const std::vector<float> samples = SoundKit::Synthesize(sound);
     // The step across the seam is no bigger than an ordinary step inside the sound.
     float largestStep = 0;
-    for (size_t i = 1; i < samples.size(); ++i) largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
+    for (size_t i = 1; i < samples.size(); ++i)
+      largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
     EXPECT_LE(std::abs(samples.front() - samples.back()), largestStep) << SoundKit::Name(sound);
   }
 }

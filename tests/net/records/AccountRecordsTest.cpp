@@ -15,10 +15,10 @@ std::vector<std::string> Keys(const std::string& text) {
 
 TEST(AccountRecordsTest, EveryFieldIsWrittenCompactlyInDeclarationOrder) {
   const std::string player = DumpJson(Json(PlayerRegisterInfo{}));
-  EXPECT_EQ(Keys(player), (std::vector<std::string>{"firstname", "lastname", "nickname", "emailaddress", "password",
-                                                     "googleid", "facebookid", "country", "gender", "age",
-                                                     "phonenumber", "kavucoin", "gamepoint", "homeaddress",
-                                                     "recommender", "vip", "questid", "animaltype"}));
+  EXPECT_EQ(Keys(player),
+            (std::vector<std::string>{"firstname", "lastname", "nickname", "emailaddress", "password", "googleid",
+                                      "facebookid", "country", "gender", "age", "phonenumber", "kavucoin", "gamepoint",
+                                      "homeaddress", "recommender", "vip", "questid", "animaltype"}));
   EXPECT_EQ(player.find_first_of(" \n"), std::string::npos);
   EXPECT_NE(player.find(R"("firstname":"")"), std::string::npos);
 

@@ -22,9 +22,8 @@ TEST_P(AudioClipRejects, LayoutsThatCannotBePlayed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, AudioClipRejects,
-                         ::testing::Values(BadLayout{100, 0, 44100}, BadLayout{100, 9, 44100},
-                                           BadLayout{100, 1, 0}, BadLayout{100, 2, 500000},
-                                           BadLayout{101, 2, 44100}));
+                         ::testing::Values(BadLayout{100, 0, 44100}, BadLayout{100, 9, 44100}, BadLayout{100, 1, 0},
+                                           BadLayout{100, 2, 500000}, BadLayout{101, 2, 44100}));
 
 TEST(AudioClip, LengthFollowsFramesAndFrequency) {
   auto clip = AudioClip::Create("tone", std::vector<float>(2 * 22050, 0.0f), 2, 44100);

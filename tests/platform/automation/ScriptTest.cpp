@@ -48,8 +48,9 @@ Outcome Play(Engine& engine, std::string_view text, int maxFrames = 1000) {
 }  // namespace
 
 TEST(Script, ParsesCommandsKeepingTheRestOfTheLine) {
-  const auto commands = Parse("# a comment\n\nscene Slot_3X5\n  expect-text Canvas/InfoText  Good luck, player! \n"
-                              "hold spinButton 2.5\nsetting-int zt_volume -3\n");
+  const auto commands = Parse(
+      "# a comment\n\nscene Slot_3X5\n  expect-text Canvas/InfoText  Good luck, player! \n"
+      "hold spinButton 2.5\nsetting-int zt_volume -3\n");
   ASSERT_EQ(commands.size(), 4u);
   EXPECT_EQ(commands[0].line, 3);
   EXPECT_EQ(commands[1].name, "Canvas/InfoText");
@@ -60,8 +61,8 @@ TEST(Script, ParsesCommandsKeepingTheRestOfTheLine) {
 
 TEST(Script, RejectsMalformedLinesWithTheirNumber) {
   const std::vector<std::pair<std::string, int>> cases = {
-      {"jump now", 1},       {"wait", 1},           {"wait -1", 1},       {"frames x", 1},
-      {"\nclick", 2},        {"hold spin", 1},      {"expect-text Info", 1}, {"scene a b", 1},
+      {"jump now", 1},        {"wait", 1},          {"wait -1", 1},          {"frames x", 1},
+      {"\nclick", 2},         {"hold spin", 1},     {"expect-text Info", 1}, {"scene a b", 1},
       {"setting-int k x", 1}, {"wait 1\nfly 2", 2},
   };
   for (const auto& [text, line] : cases) {
@@ -93,8 +94,8 @@ TEST(ScriptRunner, FailedExpectationNamesTheLineWhatWasExpectedAndWhatWasFound) 
 
 TEST(ScriptRunner, ReportsMissingObjectsScenesAndScreens) {
   Engine engine;
-  for (const char* text : {"click Nothing", "scene Lobby", "expect-text Nothing x", "screenshot /tmp/x.png",
-                           "key NotAKey"}) {
+  for (const char* text :
+       {"click Nothing", "scene Lobby", "expect-text Nothing x", "screenshot /tmp/x.png", "key NotAKey"}) {
     const Outcome run = Play(engine, text);
     EXPECT_EQ(run.status, ScriptStatus::Failed) << text;
     EXPECT_NE(run.errors.find("test.script:1:"), std::string::npos) << run.errors;

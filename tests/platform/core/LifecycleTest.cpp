@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "Recorder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Singleton.h"
-#include "Recorder.h"
 
 using Journal = std::vector<std::string>;
 
@@ -32,7 +32,7 @@ TEST(Lifecycle, HooksRunInOrderAndDestroyOnce) {
   Ref<Recorder> handle(r);
   Ref<GameObject> object(go);
   Destroy(go);
-  Destroy(go);  // a second request must not run the hooks again
+  Destroy(go);          // a second request must not run the hooks again
   EXPECT_TRUE(handle);  // still there until the frame ends
   engine.Frame();
   EXPECT_FALSE(handle);

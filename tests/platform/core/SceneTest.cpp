@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "Recorder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Templates.h"
-#include "Recorder.h"
 
 using Journal = std::vector<std::string>;
 
@@ -25,9 +25,8 @@ struct SceneFixture : ::testing::Test {
       keep.AddComponent<Recorder>(journal, "keep").onAwake = [](Recorder& r) { DontDestroyOnLoad(r.gameObject()); };
       survivor = Ref<GameObject>(keep);
     });
-    SceneManager::Register("Second", [this](Scene& scene) {
-      scene.CreateGameObject("b").AddComponent<Recorder>(journal, "b");
-    });
+    SceneManager::Register("Second",
+                           [this](Scene& scene) { scene.CreateGameObject("b").AddComponent<Recorder>(journal, "b"); });
   }
 };
 

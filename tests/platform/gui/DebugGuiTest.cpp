@@ -109,26 +109,25 @@ TEST_P(DebugGuiMisuse, KeepsTheBackendBalancedAndLogsOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DebugGuiMisuse,
-    ::testing::Values(
-        MisuseCase{"StrayEnd", [] { DebugGui::EndHorizontal(); }, {}},
-        MisuseCase{"OpenAtWindowEnd",
-                   [] { DebugGui::Window(1, "w", {}, [] { DebugGui::BeginVertical(); }); },
-                   {"BeginWindow1", "BeginV", "EndGroup", "EndWindow"}},
-        MisuseCase{"EndAreaClosesWhatIsOpenInside",
-                   [] {
-                     DebugGui::BeginArea({});
-                     DebugGui::BeginHorizontal();
-                     DebugGui::EndArea();
-                   },
-                   {"BeginArea", "BeginH", "EndGroup", "EndArea"}},
-        MisuseCase{"OpenAtFrameEnd", [] { DebugGui::BeginArea({}); }, {"BeginArea", "EndArea"}},
-        MisuseCase{"EndInsideAWindowLeavesOuterAreasAlone",
-                   [] {
-                     DebugGui::BeginArea({});
-                     DebugGui::Window(2, "w", {}, [] { DebugGui::EndArea(); });
-                     DebugGui::EndArea();
-                   },
-                   {"BeginArea", "BeginWindow2", "EndWindow", "EndArea"}}),
+    ::testing::Values(MisuseCase{"StrayEnd", [] { DebugGui::EndHorizontal(); }, {}},
+                      MisuseCase{"OpenAtWindowEnd",
+                                 [] { DebugGui::Window(1, "w", {}, [] { DebugGui::BeginVertical(); }); },
+                                 {"BeginWindow1", "BeginV", "EndGroup", "EndWindow"}},
+                      MisuseCase{"EndAreaClosesWhatIsOpenInside",
+                                 [] {
+                                   DebugGui::BeginArea({});
+                                   DebugGui::BeginHorizontal();
+                                   DebugGui::EndArea();
+                                 },
+                                 {"BeginArea", "BeginH", "EndGroup", "EndArea"}},
+                      MisuseCase{"OpenAtFrameEnd", [] { DebugGui::BeginArea({}); }, {"BeginArea", "EndArea"}},
+                      MisuseCase{"EndInsideAWindowLeavesOuterAreasAlone",
+                                 [] {
+                                   DebugGui::BeginArea({});
+                                   DebugGui::Window(2, "w", {}, [] { DebugGui::EndArea(); });
+                                   DebugGui::EndArea();
+                                 },
+                                 {"BeginArea", "BeginWindow2", "EndWindow", "EndArea"}}),
     [](const ::testing::TestParamInfo<MisuseCase>& c) { return std::string(c.param.name); });
 
 TEST_F(DebugGuiTest, FontSizeIsClampedAndKeptAcrossFrames) {

@@ -56,19 +56,19 @@ TEST(Json, JsonValueFallsBackOnMissingKeysAndWrongTypes) {
   EXPECT_EQ(JsonValue(object, "int", 0), 5);
   EXPECT_EQ(JsonValue(object, "missing", 42), 42);
   EXPECT_EQ(JsonValue(object, "text", 42), 42);
-  EXPECT_EQ(JsonValue(object, "big", 42), 42);                // does not fit an int
+  EXPECT_EQ(JsonValue(object, "big", 42), 42);  // does not fit an int
   EXPECT_EQ(JsonValue(object, "big", std::int64_t{0}), 3'000'000'000);
-  EXPECT_EQ(JsonValue(object, "neg", 9u), 9u);                 // negative for unsigned
-  EXPECT_EQ(JsonValue(object, "real", 42), 42);               // no silent truncation
+  EXPECT_EQ(JsonValue(object, "neg", 9u), 9u);   // negative for unsigned
+  EXPECT_EQ(JsonValue(object, "real", 42), 42);  // no silent truncation
   EXPECT_DOUBLE_EQ(JsonValue(object, "real", 0.0), 3.7);
-  EXPECT_DOUBLE_EQ(JsonValue(object, "int", 0.0), 5.0);       // integers are numbers too
+  EXPECT_DOUBLE_EQ(JsonValue(object, "int", 0.0), 5.0);  // integers are numbers too
   EXPECT_EQ(JsonValue(object, "text", ""), "hi");
   EXPECT_EQ(JsonValue<std::string>(object, "int", "none"), "none");
   EXPECT_TRUE(JsonValue(object, "flag", false));
-  EXPECT_FALSE(JsonValue(object, "one", false));              // 1 is no bool
+  EXPECT_FALSE(JsonValue(object, "one", false));  // 1 is no bool
   EXPECT_EQ(JsonValue(object, "list", std::vector<int>{}), (std::vector<int>{1, 2}));
   EXPECT_EQ(JsonValue(object, "text", std::vector<int>{9}), (std::vector<int>{9}));
-  EXPECT_EQ(JsonValue(Json::array({1}), "int", 3), 3);        // not an object at all
+  EXPECT_EQ(JsonValue(Json::array({1}), "int", 3), 3);  // not an object at all
 }
 
 TEST(Json, RecordsRoundTripInDeclarationOrder) {

@@ -61,8 +61,10 @@ TEST(Debug, StderrCanBeSwitchedOff) {
 TEST(Debug, CallbacksRunInRegistrationOrderUntilRemoved) {
   Debug::SetStderrEnabled(false);
   std::vector<std::string> calls;
-  const int first = Debug::AddLogCallback([&](const std::string& m, const std::string&, LogType) { calls.push_back("first " + m); });
-  const int second = Debug::AddLogCallback([&](const std::string& m, const std::string&, LogType) { calls.push_back("second " + m); });
+  const int first =
+      Debug::AddLogCallback([&](const std::string& m, const std::string&, LogType) { calls.push_back("first " + m); });
+  const int second =
+      Debug::AddLogCallback([&](const std::string& m, const std::string&, LogType) { calls.push_back("second " + m); });
   Debug::Log("a");
   Debug::RemoveLogCallback(first);
   Debug::Log("b");
@@ -82,7 +84,8 @@ TEST(Debug, CallbackMayRemoveItselfAndOthersWhileALineIsDelivered) {
     Debug::RemoveLogCallback(self);
     Debug::RemoveLogCallback(later);
   });
-  later = Debug::AddLogCallback([&](const std::string& m, const std::string&, LogType) { calls.push_back("later " + m); });
+  later =
+      Debug::AddLogCallback([&](const std::string& m, const std::string&, LogType) { calls.push_back("later " + m); });
   Debug::Log("a");
   Debug::Log("b");
   Debug::SetStderrEnabled(true);
@@ -91,7 +94,8 @@ TEST(Debug, CallbackMayRemoveItselfAndOthersWhileALineIsDelivered) {
 
 TEST(Debug, LineLoggedFromACallbackGoesToStderrButNotBackToCallbacks) {
   LogCapture capture(/*quietStderr=*/false);
-  const int echo = Debug::AddLogCallback([](const std::string& m, const std::string&, LogType) { Debug::LogWarning("echo of " + m); });
+  const int echo = Debug::AddLogCallback(
+      [](const std::string& m, const std::string&, LogType) { Debug::LogWarning("echo of " + m); });
   ::testing::internal::CaptureStderr();
   Debug::Log("spin");
   const std::string err = ::testing::internal::GetCapturedStderr();
@@ -105,7 +109,8 @@ TEST(Debug, LineLoggedFromACallbackGoesToStderrButNotBackToCallbacks) {
 
 TEST(Debug, ThrowingCallbackDoesNotKeepTheLineFromOthers) {
   LogCapture capture;
-  const int thrower = Debug::AddLogCallback([](const std::string&, const std::string&, LogType) { throw std::runtime_error("boom"); });
+  const int thrower =
+      Debug::AddLogCallback([](const std::string&, const std::string&, LogType) { throw std::runtime_error("boom"); });
   LogCapture after;
   Debug::Log("still delivered");
   Debug::RemoveLogCallback(thrower);

@@ -27,11 +27,11 @@ struct PointCase {
 TEST_F(Physics2DTest, PointsAgainstAScaledRotatedAndOffsetBox) {
   BoxCollider2D& box = Box("Box", {10, 0, 0});
   box.offset = {1, 0};
-  box.transform().SetLocalScale({2, 1, 1});          // 4 x 1 world units, centred at x = 12
-  box.transform().SetLocalEulerAngles({0, 0, 90});   // now 1 wide and 4 tall
+  box.transform().SetLocalScale({2, 1, 1});         // 4 x 1 world units, centred at x = 12
+  box.transform().SetLocalEulerAngles({0, 0, 90});  // now 1 wide and 4 tall
   const PointCase cases[] = {
-      {{10, 2}, true}, {{10, 3.9f}, true}, {{10, 4.2f}, false}, {{10.4f, 2}, true}, {{10.6f, 2}, false},
-      {{12, 0}, false},
+      {{10, 2}, true},    {{10, 3.9f}, true},  {{10, 4.2f}, false},
+      {{10.4f, 2}, true}, {{10.6f, 2}, false}, {{12, 0}, false},
   };
   for (const PointCase& c : cases) {
     EXPECT_EQ(box.OverlapPoint(c.point), c.inside) << c.point.x << "," << c.point.y;

@@ -60,7 +60,8 @@ TEST_F(RenderModel, DrawOrderIsLayerThenOrderThenDepth) {
   MakeSprite("layer2", 2, -100, 50);
   std::vector<std::string> names;
   for (const DrawItem& item : CollectDrawItems(camera)) names.push_back(item.renderer->gameObject().name());
-  EXPECT_EQ(names, (std::vector<std::string>{"layer0-order9", "layer1-order-1", "far-order0", "near-order0", "layer2"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"layer0-order9", "layer1-order-1", "far-order0", "near-order0", "layer2"}));
 
   camera.cullingLayers = {1};
   EXPECT_EQ(CollectDrawItems(camera).size(), 3u);
@@ -137,7 +138,7 @@ TEST_F(RenderModel, ParticlesEmitMoveAndExpire) {
   for (int i = 0; i < 4; ++i) ps.Simulate(0.1f);  // 0.4 s: 4 emitted, none expired
   EXPECT_EQ(ps.particleCount(), 4);
   EXPECT_NEAR(ps.particles().front().position.y, 2 * 0.3f, 1e-4);  // emitted at 0.1, straight up
-  ps.Simulate(0.1f);  // 0.5 s: one more from the rate and the burst of 7
+  ps.Simulate(0.1f);                                               // 0.5 s: one more from the rate and the burst of 7
   EXPECT_EQ(ps.particleCount(), 5 + 7);
   ps.Simulate(0.1f);  // the first particle reached its 0.5 s lifetime
   EXPECT_EQ(ps.particleCount(), 5 + 7 - 1 + 1);

@@ -45,8 +45,8 @@ TEST_F(UiLayout, CanvasScaleFollowsTheScreen) {
   const Case cases[] = {
       {1920, 1080, CanvasScaleMode::MatchWidthOrHeight, 0.5f, 1.0f},
       {1280, 720, CanvasScaleMode::MatchWidthOrHeight, 0.5f, 2.0f / 3.0f},
-      {1920, 540, CanvasScaleMode::MatchWidthOrHeight, 0.0f, 1.0f},    // follows the width
-      {1920, 540, CanvasScaleMode::MatchWidthOrHeight, 1.0f, 0.5f},    // follows the height
+      {1920, 540, CanvasScaleMode::MatchWidthOrHeight, 0.0f, 1.0f},  // follows the width
+      {1920, 540, CanvasScaleMode::MatchWidthOrHeight, 1.0f, 0.5f},  // follows the height
       {1920, 540, CanvasScaleMode::MatchWidthOrHeight, 0.5f, std::sqrt(0.5f)},
       {1920, 540, CanvasScaleMode::Fit, 0.5f, 0.5f},
       {800, 600, CanvasScaleMode::ConstantPixelSize, 0.5f, 1.0f},

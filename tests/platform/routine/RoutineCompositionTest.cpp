@@ -70,8 +70,7 @@ Routine SendsAndWaits(std::vector<std::string>* journal, RoutineScheduler* sched
 TEST_F(RoutineComposition, AWaitingRoutineResumesInTheStageTheOtherEnds) {
   scheduler.Start(owner, SendsAndWaits(&journal, &scheduler, &other));
   Frames(2);
-  EXPECT_EQ(journal,
-            (std::vector<std::string>{"render@1", "request done@2", "answer handled@2", "render@2"}))
+  EXPECT_EQ(journal, (std::vector<std::string>{"render@1", "request done@2", "answer handled@2", "render@2"}))
       << ::testing::PrintToString(journal);
 }
 

@@ -1,6 +1,6 @@
 #include <memory>
-#include <stdexcept>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,9 +13,9 @@ struct Life {
   RoutineScheduler* scheduler = nullptr;
   Component* owner = nullptr;
   RoutineHandle self;
-  int destroyed = 0;   // Sentinel count of the routine's frame
-  int ranOn = 0;       // code the routine runs after the point where it ends
-  int ranToStop = 0;   // code a self-stopping routine still runs before its next wait
+  int destroyed = 0;  // Sentinel count of the routine's frame
+  int ranOn = 0;      // code the routine runs after the point where it ends
+  int ranToStop = 0;  // code a self-stopping routine still runs before its next wait
 };
 
 Routine Finishes(Life* life) {
@@ -97,18 +97,17 @@ TEST_P(RoutineEnd, DestroysTheFrameExactlyOnceAndNeverResumesIt) {
   EXPECT_FALSE(scheduler.IsRunning(life.self));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, RoutineEnd,
-    ::testing::Values(EndCase{"Finishes", &Finishes, &Nothing, 0},
-                      EndCase{"StoppedWhileWaiting", &WaitsLong, &StopIt, 0},
-                      EndCase{"StopsItselfAndRunsOnToItsNextWait", &StopsItself, &Nothing, 1},
-                      EndCase{"StopsEverythingOfItsOwner", &StopsAllOfItsOwner, &Nothing, 1},
-                      EndCase{"OwnerDestroyed", &WaitsLong, &DestroyOwner, 0},
-                      EndCase{"OwnerStopsAll", &WaitsLong, &StopAllOfOwner, 0},
-                      EndCase{"Throws", &Throws, &Nothing, 0},
-                      EndCase{"StoppedWhileInsideAPart", &AwaitsLongPart, &StopIt, 0},
-                      EndCase{"StoppedByItsOwnCondition", &ConditionStopsItsRoutine, &Nothing, 0}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, RoutineEnd,
+                         ::testing::Values(EndCase{"Finishes", &Finishes, &Nothing, 0},
+                                           EndCase{"StoppedWhileWaiting", &WaitsLong, &StopIt, 0},
+                                           EndCase{"StopsItselfAndRunsOnToItsNextWait", &StopsItself, &Nothing, 1},
+                                           EndCase{"StopsEverythingOfItsOwner", &StopsAllOfItsOwner, &Nothing, 1},
+                                           EndCase{"OwnerDestroyed", &WaitsLong, &DestroyOwner, 0},
+                                           EndCase{"OwnerStopsAll", &WaitsLong, &StopAllOfOwner, 0},
+                                           EndCase{"Throws", &Throws, &Nothing, 0},
+                                           EndCase{"StoppedWhileInsideAPart", &AwaitsLongPart, &StopIt, 0},
+                                           EndCase{"StoppedByItsOwnCondition", &ConditionStopsItsRoutine, &Nothing, 0}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 using RoutineLifetime = RoutineFixture;
 
@@ -173,8 +172,7 @@ TEST_F(RoutineLifetime, AStoppedRoutineIsNotResumedAgainInTheSameOrALaterStage) 
   scheduler.Start(owner, StopsNeighbours(&journal, &scheduler, &before, &after));
   after = scheduler.Start(owner, Ticks(&journal, "after"));
   Frames(3);
-  EXPECT_EQ(journal, (std::vector<std::string>{"before@1", "middle@1", "render@1", "middle@2", "render@2",
-                                               "render@3"}))
+  EXPECT_EQ(journal, (std::vector<std::string>{"before@1", "middle@1", "render@1", "middle@2", "render@2", "render@3"}))
       << ::testing::PrintToString(journal);
 }
 
@@ -192,8 +190,8 @@ Routine StartsChild(std::vector<std::string>* journal, RoutineScheduler* schedul
 TEST_F(RoutineLifetime, ARoutineStartedInsideAStageRunsAtOnceThenWaitsForALaterStage) {
   scheduler.Start(owner, StartsChild(&journal, &scheduler, &owner));
   Frames(2);
-  EXPECT_EQ(journal, (std::vector<std::string>{"child starts@1", "parent goes on@1", "render@1", "child@2",
-                                               "render@2"}))
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"child starts@1", "parent goes on@1", "render@1", "child@2", "render@2"}))
       << ::testing::PrintToString(journal);
 }
 
@@ -215,8 +213,7 @@ TEST_F(RoutineLifetime, ARoutineStoppedByOneItStartedRunsOnlyToItsNextWait) {
   RoutineHandle starter;
   starter = scheduler.Start(owner, StartsItsStopper(&journal, &scheduler, &owner, &starter));
   Frames(3);
-  EXPECT_EQ(journal, (std::vector<std::string>{"starter goes on@1", "render@1", "started@2", "render@2",
-                                               "render@3"}))
+  EXPECT_EQ(journal, (std::vector<std::string>{"starter goes on@1", "render@1", "started@2", "render@2", "render@3"}))
       << ::testing::PrintToString(journal);
 }
 

@@ -91,21 +91,20 @@ TEST_P(WaitTiming, ResumesAtTheFrameItIsDue) {
   EXPECT_EQ(scheduler.runningCount(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Waits, WaitTiming,
-    ::testing::Values(TimingCase{"Seconds", &Seconds, 12, -1},
-                      TimingCase{"ZeroSecondsStillYieldsAFrame", &ZeroSeconds, 1, -1},
-                      TimingCase{"Frames", &Frames, 3, -1},
-                      TimingCase{"NextFrame", &OneFrame, 1, -1},
-                      TimingCase{"ZeroFramesGoesStraightOn", &NoFrames, 0, -1},
-                      // polled at 0, 0.2, 0.4 and 0.6: the first poll at or after 0.5
-                      TimingCase{"UntilPolledEveryFifthSecond", &UntilEveryFifth, 36, 4},
-                      // polled at frames 0..30
-                      TimingCase{"UntilPolledEveryFrame", &UntilEveryFrame, 30, 31},
-                      TimingCase{"WhilePolledEveryTenthSecond", &WhileEveryTenth, 30, 6},
-                      TimingCase{"UntilAlreadyTrueGoesStraightOn", &UntilAlreadyTrue, 0, 1},
-                      TimingCase{"ForPollable", &ForPollable, 36, 4}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Waits, WaitTiming,
+                         ::testing::Values(TimingCase{"Seconds", &Seconds, 12, -1},
+                                           TimingCase{"ZeroSecondsStillYieldsAFrame", &ZeroSeconds, 1, -1},
+                                           TimingCase{"Frames", &Frames, 3, -1},
+                                           TimingCase{"NextFrame", &OneFrame, 1, -1},
+                                           TimingCase{"ZeroFramesGoesStraightOn", &NoFrames, 0, -1},
+                                           // polled at 0, 0.2, 0.4 and 0.6: the first poll at or after 0.5
+                                           TimingCase{"UntilPolledEveryFifthSecond", &UntilEveryFifth, 36, 4},
+                                           // polled at frames 0..30
+                                           TimingCase{"UntilPolledEveryFrame", &UntilEveryFrame, 30, 31},
+                                           TimingCase{"WhilePolledEveryTenthSecond", &WhileEveryTenth, 30, 6},
+                                           TimingCase{"UntilAlreadyTrueGoesStraightOn", &UntilAlreadyTrue, 0, 1},
+                                           TimingCase{"ForPollable", &ForPollable, 36, 4}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 using RoutineWaits = RoutineFixture;
 
@@ -163,8 +162,8 @@ Routine StepsInStages(std::vector<std::string>* journal) {
 TEST_F(RoutineWaits, EndOfFrameWaitsResumeAfterRenderingOncePerFrame) {
   scheduler.Start(owner, StepsInStages(&journal));
   Frames(3);
-  EXPECT_EQ(journal, (std::vector<std::string>{"start@0", "routines@1", "render@1", "end-of-frame@1",
-                                               "render@2", "end-of-frame@2", "render@3"}))
+  EXPECT_EQ(journal, (std::vector<std::string>{"start@0", "routines@1", "render@1", "end-of-frame@1", "render@2",
+                                               "end-of-frame@2", "render@3"}))
       << ::testing::PrintToString(journal);
 }
 

@@ -20,8 +20,9 @@ std::string GradientCard(int width, int height) {
          std::to_string(height) + "' viewBox='0 0 " + std::to_string(width) + " " + std::to_string(height) +
          "'><defs><linearGradient id='g' x1='0%' y1='0%' x2='0%' y2='100%'>"
          "<stop offset='0' stop-color='#ff0000'/><stop offset='1' stop-color='#0000ff'/></linearGradient></defs>"
-         "<rect x='0' y='0' width='" + std::to_string(width) + "' height='" + std::to_string(height) +
-         "' rx='" + std::to_string(std::min(width, height) / 4) + "' fill='url(#g)'/></svg>";
+         "<rect x='0' y='0' width='" +
+         std::to_string(width) + "' height='" + std::to_string(height) + "' rx='" +
+         std::to_string(std::min(width, height) / 4) + "' fill='url(#g)'/></svg>";
 }
 
 class ArtRasterizerTest : public ::testing::Test {

@@ -92,13 +92,9 @@ struct SdlDebugGuiTest : ::testing::Test {
   std::unique_ptr<SdlDebugGui> gui;
 };
 
-TEST_F(SdlDebugGuiTest, ButtonReportsOneClickFromSimulatedMouseEvents) {
-  EXPECT_EQ(ClicksOnSpin(false), 1);
-}
+TEST_F(SdlDebugGuiTest, ButtonReportsOneClickFromSimulatedMouseEvents) { EXPECT_EQ(ClicksOnSpin(false), 1); }
 
-TEST_F(SdlDebugGuiTest, ClickPressedAndReleasedWithinOneFrameStillCounts) {
-  EXPECT_EQ(ClicksOnSpin(true), 1);
-}
+TEST_F(SdlDebugGuiTest, ClickPressedAndReleasedWithinOneFrameStillCounts) { EXPECT_EQ(ClicksOnSpin(true), 1); }
 
 TEST_F(SdlDebugGuiTest, WindowIsDrawnOntoTheSurfaceAndOnlyThere) {
   Frame([] { DebugGui::Window(1, "Log", {100, 80, 200, 120}, [] { DebugGui::Label("hello"); }); });

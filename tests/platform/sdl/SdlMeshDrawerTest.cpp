@@ -53,7 +53,7 @@ struct Case {
   float degrees;
   float topScale;
   bool flipX = false;
-  int quads = 1;       // more than one: overlapping quads in one mesh, as particles come
+  int quads = 1;         // more than one: overlapping quads in one mesh, as particles come
   bool clipped = false;  // drawn through a clip rectangle that cuts the quads
 };
 
@@ -126,8 +126,8 @@ TEST_P(SdlMeshDrawerMatchesSdl, SamePixelsAsSdlGeometry) {
       if (diff > worst) {
         worst = diff;
         const int pixel = static_cast<int>(i / 4);
-        worstAt = "(" + std::to_string(pixel % actual.width) + "," + std::to_string(pixel / actual.width) + ") channel " +
-                  std::to_string(k) + ": SDL " + std::to_string(expected.rgba[i + k]) + ", drawer " +
+        worstAt = "(" + std::to_string(pixel % actual.width) + "," + std::to_string(pixel / actual.width) +
+                  ") channel " + std::to_string(k) + ": SDL " + std::to_string(expected.rgba[i + k]) + ", drawer " +
                   std::to_string(actual.rgba[i + k]);
       }
       changed = changed || expected.rgba[i + k] != background.rgba[i + k];

@@ -27,8 +27,10 @@ public:
     setenv(name, value, 1);
   }
   ~ScopedEnv() {
-    if (had_) setenv(name_, previous_.c_str(), 1);
-    else unsetenv(name_);
+    if (had_)
+      setenv(name_, previous_.c_str(), 1);
+    else
+      unsetenv(name_);
   }
 
 private:

@@ -22,7 +22,8 @@ namespace {
 
 std::vector<std::string> FileNames(const std::filesystem::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -74,7 +75,8 @@ TEST_F(SettingsTest, KeyHoldsOneTypeAndOtherTypesReadAsDefault) {
 }
 
 TEST_F(SettingsTest, ValuesSurviveARestartExactly) {
-  const float tricky[] = {0.1f, 1e-7f, std::numeric_limits<float>::max(), -0.0f, std::numeric_limits<float>::denorm_min()};
+  const float tricky[] = {0.1f, 1e-7f, std::numeric_limits<float>::max(), -0.0f,
+                          std::numeric_limits<float>::denorm_min()};
   Settings::Open(file_);
   Settings::SetInt("min", INT_MIN);
   Settings::SetInt("max", INT_MAX);
@@ -153,11 +155,16 @@ TEST_F(SettingsTest, DamagedOrForeignFileIsSetAsideAndTheStoreStartsEmpty) {
       {"newer version", R"({"format": "slots-settings", "version": 2, "values": {}})"},
       {"values not an object", R"({"format": "slots-settings", "version": 1, "values": [1, 2]})"},
       {"entry not an object", R"({"format": "slots-settings", "version": 1, "values": {"a": 5}})"},
-      {"wrong value type", R"({"format": "slots-settings", "version": 1, "values": {"a": {"type": "int", "value": "5"}}})"},
-      {"fraction for int", R"({"format": "slots-settings", "version": 1, "values": {"a": {"type": "int", "value": 1.5}}})"},
-      {"int out of range", R"({"format": "slots-settings", "version": 1, "values": {"a": {"type": "int", "value": 3000000000}}})"},
-      {"float out of range", R"({"format": "slots-settings", "version": 1, "values": {"a": {"type": "float", "value": 1e300}}})"},
-      {"unknown type", R"({"format": "slots-settings", "version": 1, "values": {"a": {"type": "bool", "value": true}}})"},
+      {"wrong value type",
+       R"({"format": "slots-settings", "version": 1, "values": {"a": {"type": "int", "value": "5"}}})"},
+      {"fraction for int",
+       R"({"format": "slots-settings", "version": 1, "values": {"a": {"type": "int", "value": 1.5}}})"},
+      {"int out of range",
+       R"({"format": "slots-settings", "version": 1, "values": {"a": {"type": "int", "value": 3000000000}}})"},
+      {"float out of range",
+       R"({"format": "slots-settings", "version": 1, "values": {"a": {"type": "float", "value": 1e300}}})"},
+      {"unknown type",
+       R"({"format": "slots-settings", "version": 1, "values": {"a": {"type": "bool", "value": true}}})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

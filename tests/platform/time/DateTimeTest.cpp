@@ -22,9 +22,17 @@ TEST(DateTime, TicksAndUnixSecondsSitOnTheKnownTimeline) {
 
 TEST(DateTime, TicksRoundTripAcrossLeapDaysMonthEndsAndTheWholeRange) {
   const DateTime cases[] = {
-      DateTime::MinValue(),          At(1, 12, 31, 23, 59, 59, 999), At(1600, 2, 29),          At(1900, 2, 28, 23, 59, 59),
-      At(1900, 3, 1),                At(2000, 2, 29, 6, 7, 8, 9),    At(2024, 2, 29),          At(2023, 12, 31, 23, 59, 59),
-      At(2026, 4, 30, 12, 0, 0, 1),  At(9999, 12, 31),              DateTime::MaxValue(),
+      DateTime::MinValue(),
+      At(1, 12, 31, 23, 59, 59, 999),
+      At(1600, 2, 29),
+      At(1900, 2, 28, 23, 59, 59),
+      At(1900, 3, 1),
+      At(2000, 2, 29, 6, 7, 8, 9),
+      At(2024, 2, 29),
+      At(2023, 12, 31, 23, 59, 59),
+      At(2026, 4, 30, 12, 0, 0, 1),
+      At(9999, 12, 31),
+      DateTime::MaxValue(),
   };
   for (const DateTime& value : cases) {
     SCOPED_TRACE(value.ToString("yyyy-MM-dd HH:mm:ss.fff"));
@@ -158,9 +166,20 @@ TEST(DateTime, ParseInvariantTakesTheInvariantFormAndItsShortVariants) {
 
 TEST(DateTime, ParseInvariantRejectsOtherForms) {
   const char* bad[] = {
-      "",           "07/04/26 18:30:05",   "2026-07-04 18:30:05", "13/01/2026 00:00:00", "02/30/2026 00:00:00",
-      "02/29/2023", "07/04/2026 24:00:00", "07/04/2026 18:60",    "07/04/2026T18:30:05", "07/04/2026 18:30:05 PM",
-      "07/04/2026 18", "07/04/2026 18:30:", "007/04/2026",        "07/04/2026 18:30:05:01",
+      "",
+      "07/04/26 18:30:05",
+      "2026-07-04 18:30:05",
+      "13/01/2026 00:00:00",
+      "02/30/2026 00:00:00",
+      "02/29/2023",
+      "07/04/2026 24:00:00",
+      "07/04/2026 18:60",
+      "07/04/2026T18:30:05",
+      "07/04/2026 18:30:05 PM",
+      "07/04/2026 18",
+      "07/04/2026 18:30:",
+      "007/04/2026",
+      "07/04/2026 18:30:05:01",
   };
   for (const char* text : bad) EXPECT_FALSE(DateTime::ParseInvariant(text)) << '"' << text << '"';
 }

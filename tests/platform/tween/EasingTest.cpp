@@ -52,8 +52,7 @@ TEST(Easing, MatchesReferenceCurvesAtQuarterPoints) {
   constexpr std::array<float, 5> kTimes = {0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
   for (const EaseCase& c : kCases) {
     for (std::size_t i = 0; i < kTimes.size(); ++i) {
-      EXPECT_NEAR(Ease(c.ease, kTimes[i]), c.expected[i], 1e-6)
-          << EaseAnimName(c.ease) << " at t = " << kTimes[i];
+      EXPECT_NEAR(Ease(c.ease, kTimes[i]), c.expected[i], 1e-6) << EaseAnimName(c.ease) << " at t = " << kTimes[i];
     }
   }
 }

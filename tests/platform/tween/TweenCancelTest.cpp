@@ -70,7 +70,8 @@ TEST_F(TweenCancel, SettingsOfAnEndedTweenAreIgnored) {
 
 TEST_F(TweenCancel, DestroyedOwnerEndsItsTweensSilently) {
   Trace trace;
-  const int id = tweens.Value(owner, 0.0f, 1.0f, 1.0f).SetOnUpdate(trace.OnUpdate()).SetOnComplete(trace.OnComplete()).id();
+  const int id =
+      tweens.Value(owner, 0.0f, 1.0f, 1.0f).SetOnUpdate(trace.OnUpdate()).SetOnComplete(trace.OnComplete()).id();
   tweens.Update(0.25f);
   DestroyImmediate(owner);
   EXPECT_FALSE(tweens.IsTweening(id));

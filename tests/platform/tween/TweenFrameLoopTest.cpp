@@ -43,7 +43,9 @@ TEST(TweenFrameLoop, DestroyingTheOwnerEndsItsTweenSilently) {
   GameObject& owner = GameObject::Create("window");
   int updates = 0;
   bool completed = false;
-  Tweens::Value(owner, 0.0f, 1.0f, 1.0f).SetOnUpdate([&](float) { ++updates; }).SetOnComplete([&] { completed = true; });
+  Tweens::Value(owner, 0.0f, 1.0f, 1.0f).SetOnUpdate([&](float) { ++updates; }).SetOnComplete([&] {
+    completed = true;
+  });
   engine.Frame();
   Destroy(owner);  // deferred to the end of the next frame, whose tween pass still runs
   engine.Step(2.0);

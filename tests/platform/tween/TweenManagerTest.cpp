@@ -66,8 +66,9 @@ TEST_F(TweenValues, VectorAndColorValuesEndExactly) {
   tweens.Value(owner, Vector3{3.3f, 123.456f, 0.3f}, Vector3{-7.1f, 0.789f, 0.3f}, 0.1f)
       .SetEase(EaseAnim::EaseOutBack)
       .SetOnUpdate([&](Vector3 v) { lastVector = v; });
-  tweens.Value(owner, Color{1, 1, 1, 1}, Color{0.3f, 0.6f, 0.9f, 0.0f}, 0.1f)
-      .SetOnUpdate([&](Color c) { lastColor = c; });
+  tweens.Value(owner, Color{1, 1, 1, 1}, Color{0.3f, 0.6f, 0.9f, 0.0f}, 0.1f).SetOnUpdate([&](Color c) {
+    lastColor = c;
+  });
   tweens.Update(0.05f);
   EXPECT_NEAR(lastColor.a, 0.5f, 1e-6);
   EXPECT_NEAR(lastColor.r, 0.65f, 1e-6);

@@ -223,7 +223,7 @@ TEST_F(EventSystemTest, DragStartsPastTheThresholdAndEndsAtRelease) {
   element.AddComponent<Image>();
   PointerLog& log = element.AddComponent<PointerLog>();
   InputSimulator::PressMouse(Screen({0, 0}));
-  InputSimulator::MoveMouse(Screen({4, 0}));   // under the threshold: no drag yet
+  InputSimulator::MoveMouse(Screen({4, 0}));  // under the threshold: no drag yet
   InputSimulator::MoveMouse(Screen({30, 0}));
   InputSimulator::MoveMouse(Screen({60, 0}));
   InputSimulator::ReleaseMouse(Screen({60, 0}));

@@ -48,7 +48,9 @@ TEST_F(WidgetTest, ADropdownOpensItsListAndAClickOnAnItemChoosesIt) {
   Dropdown& dropdown = Widget<Dropdown>("Language", {0, 200}, {300, 50});
   Text& caption = Element("Label", {0, 0}, {280, 40}, &dropdown.gameObject()).AddComponent<Text>();
   dropdown.captionText = &caption;
-  dropdown.AddOptions({"English", "Deutsch", "Fran\xC3\xA7" "ais"});
+  dropdown.AddOptions({"English", "Deutsch",
+                       "Fran\xC3\xA7"
+                       "ais"});
   std::vector<int> changes;
   dropdown.onValueChanged.AddListener([&changes](int v) { changes.push_back(v); });
   engine.Frame();
@@ -61,7 +63,9 @@ TEST_F(WidgetTest, ADropdownOpensItsListAndAClickOnAnItemChoosesIt) {
   Click({0, 175 - 48 * 2 - 24});
   EXPECT_FALSE(dropdown.isExpanded());
   EXPECT_EQ(dropdown.value(), 2);
-  EXPECT_EQ(caption.text, "Fran\xC3\xA7" "ais");
+  EXPECT_EQ(caption.text,
+            "Fran\xC3\xA7"
+            "ais");
   EXPECT_EQ(changes, (std::vector<int>{2}));
 
   Click({0, 200});
@@ -126,8 +130,15 @@ TEST_F(WidgetTest, ContentTypesAndTheCharacterLimitFilterWhatIsTyped) {
   const ContentCase cases[] = {
       {InputContentType::Integer, 0, "-12a-3.4", "-1234"},
       {InputContentType::Email, 0, "a b@c@d.e\t", "ab@cd.e"},
-      {InputContentType::Standard, 3, "\xE2\x82\xAC" "abc", "\xE2\x82\xAC" "ab"},
-      {InputContentType::Standard, 0, "tab\tand\x7F" "del", "tabanddel"},
+      {InputContentType::Standard, 3,
+       "\xE2\x82\xAC"
+       "abc",
+       "\xE2\x82\xAC"
+       "ab"},
+      {InputContentType::Standard, 0,
+       "tab\tand\x7F"
+       "del",
+       "tabanddel"},
   };
   for (const ContentCase& c : cases) {
     SCOPED_TRACE(c.typed);

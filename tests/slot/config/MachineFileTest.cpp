@@ -134,9 +134,8 @@ TEST(MachineFile, FaultsNameTheFileTheKeyPathAndTheProblem) {
        "expected one of All, Sequenced, None"},
       {"unknown easing", "{" + icons + R"(, "outRotType": "EaseOutWobble", )" + threeReels + "}", "outRotType",
        "unknown easing"},
-      {"strip entry of the wrong type",
-       "{" + icons + R"(, "reels": [{"symbOrder": [0, 1]}, {"symbOrder": [1, "x"]}]})", "reels[1].symbOrder[1]",
-       "expected a whole number"},
+      {"strip entry of the wrong type", "{" + icons + R"(, "reels": [{"symbOrder": [0, 1]}, {"symbOrder": [1, "x"]}]})",
+       "reels[1].symbOrder[1]", "expected a whole number"},
       {"symbol outside slotIcons",
        "{" + icons + R"(, "reels": [{"symbOrder": [0]}, {"symbOrder": [0]}, {"symbOrder": [0, 1, 2, 2, 1, 14]}]})",
        "reels[2].symbOrder[5]", "symbol id 14 is outside slotIcons (0..2)"},
@@ -144,20 +143,24 @@ TEST(MachineFile, FaultsNameTheFileTheKeyPathAndTheProblem) {
        "outside slotIcons"},
       {"empty strip", "{" + icons + R"(, "reels": [{"symbOrder": [0]}, {"symbOrder": []}]})", "reels[1].symbOrder",
        "the strip is empty"},
-      {"reel without a strip", "{" + icons + R"(, "reels": [{"rows": 3}]})", "reels[0].symbOrder", "the strip is empty"},
+      {"reel without a strip", "{" + icons + R"(, "reels": [{"rows": 3}]})", "reels[0].symbOrder",
+       "the strip is empty"},
       {"no reels", "{" + icons + "}", "reels", "at least one reel"},
       {"no symbols", R"({"reels": [{"symbOrder": [0]}]})", "slotIcons", "at least one symbol"},
       {"reel without rows", "{" + icons + R"(, "reels": [{"symbOrder": [0], "rows": 0}]})", "reels[0].rows",
        "at least one row"},
-      {"line naming a missing row", "{" + icons + ", " + threeReels + R"(, "lines": [{"number": 1, "rows": [0, 1, 2]}]})",
-       "lines[0].rows[2]", "row 2 is not on reel 2, which has rows 0..1"},
+      {"line naming a missing row",
+       "{" + icons + ", " + threeReels + R"(, "lines": [{"number": 1, "rows": [0, 1, 2]}]})", "lines[0].rows[2]",
+       "row 2 is not on reel 2, which has rows 0..1"},
       {"line too short", "{" + icons + ", " + threeReels + R"(, "lines": [{"number": 1, "rows": [0, 1]}]})",
        "lines[0].rows", "has 2 entries, the machine has 3 reels"},
       {"curve point of three numbers",
-       "{" + icons + ", " + threeReels + R"(, "lines": [{"number": 1, "rows": [0, 0, 0], "handlesPositions": [[0, 0.5], [1, 0.5, 2]]}]})",
+       "{" + icons + ", " + threeReels +
+           R"(, "lines": [{"number": 1, "rows": [0, 0, 0], "handlesPositions": [[0, 0.5], [1, 0.5, 2]]}]})",
        "lines[0].handlesPositions[1]", "a curve point is [x, y]"},
       {"curve of one point",
-       "{" + icons + ", " + threeReels + R"(, "lines": [{"number": 1, "rows": [0, 0, 0], "handlesPositions": [[0, 0.5]]}]})",
+       "{" + icons + ", " + threeReels +
+           R"(, "lines": [{"number": 1, "rows": [0, 0, 0], "handlesPositions": [[0, 0.5]]}]})",
        "lines[0].handlesPositions", "at least two points"},
       {"pay row symbol outside slotIcons",
        "{" + icons + ", " + threeReels + R"(, "payTable": [{"line": [0, 0, 0]}, {"line": [1, 7, -1], "pay": 5}]})",
@@ -170,7 +173,8 @@ TEST(MachineFile, FaultsNameTheFileTheKeyPathAndTheProblem) {
        "scatter_id", "outside slotIcons"},
       {"jackpot symbol outside slotIcons", "{" + icons + ", " + threeReels + R"(, "jp_symbol_id": 5})", "jp_symbol_id",
        "outside slotIcons"},
-      {"no tiles", "{" + icons + ", " + threeReels + R"(, "slotTilesCount": 0})", "slotTilesCount", "at least one tile"},
+      {"no tiles", "{" + icons + ", " + threeReels + R"(, "slotTilesCount": 0})", "slotTilesCount",
+       "at least one tile"},
       {"wrong type in the player", "{" + icons + ", " + threeReels + R"(, "player": {"saveData": 1}})",
        "player.saveData", "expected true or false"},
       {"event handler not a text",
@@ -196,7 +200,8 @@ TEST(MachineFile, UnknownKeysAreLoggedAndSkipped) {
   const auto id = Debug::AddLogCallback([&warnings](const std::string& message, const std::string&, LogType type) {
     if (type == LogType::Warning) warnings.push_back(message);
   });
-  const auto config = Parsed(R"({"slotIcons": ["cherries"], "usewild": true, "reels": [{"symbOrder": [0], "row": 2}]})");
+  const auto config =
+      Parsed(R"({"slotIcons": ["cherries"], "usewild": true, "reels": [{"symbOrder": [0], "row": 2}]})");
   Debug::RemoveLogCallback(id);
   EXPECT_FALSE(config.useWild);
   const auto logged = [&warnings](const std::string& text) {

@@ -44,7 +44,8 @@ MachineConfig RandomMachine(std::mt19937& random) {
   }
   std::vector<std::vector<std::int32_t>> lines(static_cast<std::size_t>(pick(1, 6)));
   for (auto& line : lines) {
-    for (int r = 0; r < reels; ++r) line.push_back(pick(0, 5) == 0 ? -1 : pick(0, rows[static_cast<std::size_t>(r)] - 1));
+    for (int r = 0; r < reels; ++r)
+      line.push_back(pick(0, 5) == 0 ? -1 : pick(0, rows[static_cast<std::size_t>(r)] - 1));
   }
   MachineConfig config = MakeMachine(icons, strips, lines, rows);
   for (auto& icon : config.slotIcons) icon.useWildSubstitute = pick(0, 3) != 0;

@@ -35,7 +35,7 @@ TEST(PayTableReport, RowProbabilityAndShare) {
   for (const Case& c : std::vector<Case>{{{A, A, A}, 0.125f},
                                          {{A, kAny, kAny}, 0.5f},
                                          {{B, C, kAny}, 0.0625f},
-                                         {{A, A}, 0.0f},             // not sized to the reels
+                                         {{A, A}, 0.0f},  // not sized to the reels
                                          {{A, A, A, A}, 0.0f}}) {
     EXPECT_FLOAT_EQ(GetProbability(PayLine(c.line, 2, 0), *machine), c.probability);
   }

@@ -11,7 +11,8 @@
 // A machine of `icons` symbol kinds named "s0", "s1", ... with the given strips (three rows
 // each unless `rows` says otherwise) and lines (rows per reel).
 inline Zelto::MachineConfig MakeMachine(int icons, std::vector<std::vector<std::int32_t>> strips,
-                                        std::vector<std::vector<std::int32_t>> lines, std::vector<std::int32_t> rows = {}) {
+                                        std::vector<std::vector<std::int32_t>> lines,
+                                        std::vector<std::int32_t> rows = {}) {
   Zelto::MachineConfig config;
   for (int i = 0; i < icons; ++i) {
     Zelto::SlotIcon icon;

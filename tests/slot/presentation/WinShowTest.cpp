@@ -114,7 +114,9 @@ INSTANTIATE_TEST_SUITE_P(WinLineFlashing, LineModes,
                          testing::Values(LineModeCase{"All", true, false, true, true, true, true},
                                          LineModeCase{"Sequenced", false, true, true, false, false, false},
                                          LineModeCase{"None", false, false, false, false, false, false}),
-                         [](const testing::TestParamInfo<LineModeCase>& param) { return std::string(param.param.name); });
+                         [](const testing::TestParamInfo<LineModeCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 // Lines first in their order, then the jackpot tiles, then the scatters, then the completion.
 TEST(WinShowOrder, JackpotBetweenLinesAndScatters) {

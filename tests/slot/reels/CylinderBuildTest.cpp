@@ -81,7 +81,8 @@ TEST(CylinderBuild, BaseLinkPutsTileZeroOnTheBaseRayCaster) {
 
 TEST(CylinderBuild, ABaseRayCasterOutsideTheRadiusIsReportedAndIgnored) {
   std::vector<std::string> lines;
-  const int id = Debug::AddLogCallback([&lines](const std::string& m, const std::string&, LogType) { lines.push_back(m); });
+  const int id =
+      Debug::AddLogCallback([&lines](const std::string& m, const std::string&, LogType) { lines.push_back(m); });
   ReelRig rig(Strip(30, 6), 3, 30, [](Zelto::SlotGroupBehavior& reel) { MoveBase(reel, -40.0f); });
   Debug::RemoveLogCallback(id);
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Base Rc position out of reel radius"), lines.end());

@@ -27,11 +27,16 @@ struct FrameRateCase {
 // round into the window still carrying the symbols of the turn before.
 TEST(ReelFrameRate, EverySpinLandsOnItsTargetWhateverTheFrameDuration) {
   const FrameRateCase cases[] = {
-      {5, true, EaseAnim::EaseInOutQuart, 3.2f, 1},  {5, false, EaseAnim::EaseInOutCubic, 2.4f, 2},
-      {10, true, EaseAnim::EaseInOutQuad, 3.0f, 1},  {10, false, EaseAnim::EaseInOutQuart, 2.0f, 2},
-      {20, true, EaseAnim::EaseInOutQuart, 3.2f, 1}, {20, false, EaseAnim::EaseInOutSine, 2.4f, 1},
-      {30, true, EaseAnim::EaseInOutCubic, 2.6f, 1}, {30, false, EaseAnim::EaseInOutQuart, 2.0f, 2},
-      {60, true, EaseAnim::EaseInOutQuart, 3.2f, 1}, {60, false, EaseAnim::EaseLinear, 4.0f, 1},
+      {5, true, EaseAnim::EaseInOutQuart, 3.2f, 1},
+      {5, false, EaseAnim::EaseInOutCubic, 2.4f, 2},
+      {10, true, EaseAnim::EaseInOutQuad, 3.0f, 1},
+      {10, false, EaseAnim::EaseInOutQuart, 2.0f, 2},
+      {20, true, EaseAnim::EaseInOutQuart, 3.2f, 1},
+      {20, false, EaseAnim::EaseInOutSine, 2.4f, 1},
+      {30, true, EaseAnim::EaseInOutCubic, 2.6f, 1},
+      {30, false, EaseAnim::EaseInOutQuart, 2.0f, 2},
+      {60, true, EaseAnim::EaseInOutQuart, 3.2f, 1},
+      {60, false, EaseAnim::EaseLinear, 4.0f, 1},
       // The longest frame the frame loop lets through.
       {3, true, EaseAnim::EaseInOutQuart, 2.0f, 2},
   };

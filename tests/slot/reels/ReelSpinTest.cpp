@@ -31,8 +31,7 @@ TEST(ReelSpin, EverySpinLandsWithTheTargetOnTheBaseRow) {
     quick.mainTime = 2.5f;
     for (int spin = 0; spin < 10; ++spin) {
       // Every fourth spin goes to the stop it rests on: a whole strip.
-      const std::int32_t target =
-          spin % 4 == 3 ? rig.reel->currOrderPosition : Random::Range(0, c.stripLength);
+      const std::int32_t target = spin % 4 == 3 ? rig.reel->currOrderPosition : Random::Range(0, c.stripLength);
       ASSERT_EQ(rig.Spin(target, quick), 1) << "spin " << spin;
       EXPECT_EQ(rig.reel->currOrderPosition, target);
       ASSERT_EQ(rig.Window(), rig.ExpectedWindow(target))
@@ -67,8 +66,8 @@ TEST(ReelSpin, TheStartDelaySpreadIsClampedToTwentyPercent) {
       reel.spinStartDelay = 0.5f;
       reel.spinStartRandomize = 50;
     });
-    rig.reel->NextRotateCylinderEase(EaseAnim::EaseLinear, EaseAnim::EaseLinear, EaseAnim::EaseLinear, 4, 0, 0.3f,
-                                     0.3f, 7, 7, 3, {});
+    rig.reel->NextRotateCylinderEase(EaseAnim::EaseLinear, EaseAnim::EaseLinear, EaseAnim::EaseLinear, 4, 0, 0.3f, 0.3f,
+                                     7, 7, 3, {});
     int frames = 0;
     while (rig.reel->cylinderAngle() == 0.0 && frames < 120) {
       rig.engine.Frame();
@@ -102,8 +101,8 @@ TEST(ReelSpin, PhasesFollowTheirTimesAndEasings) {
     int completions = 0;
     const double travel = 12.0 * (10 + 30);  // to strip index 10, plus one strip
     const double mainTurn = travel + 14.0;
-    rig.reel->NextRotateCylinderEase(phases.mainType, phases.inType, phases.outType, 4.0f, 0.0f, 0.3f, 0.3f, 7.0f,
-                                     7.0f, 10, [&completions] { ++completions; });
+    rig.reel->NextRotateCylinderEase(phases.mainType, phases.inType, phases.outType, 4.0f, 0.0f, 0.3f, 0.3f, 7.0f, 7.0f,
+                                     10, [&completions] { ++completions; });
     const auto runTo = [&](int lastFrame) {
       for (; frame < lastFrame; ++frame) {
         rig.engine.Frame();
@@ -218,8 +217,8 @@ TEST(ReelSpin, AnInterruptedSpinStopsWhereItIsWithoutCompleting) {
   for (Interrupt how : {Interrupt::Cancel, Interrupt::Disable, Interrupt::Destroy}) {
     ReelRig rig(Strip(40, 8), 3);
     int completions = 0;
-    rig.reel->NextRotateCylinderEase(EaseAnim::EaseLinear, EaseAnim::EaseLinear, EaseAnim::EaseLinear, 4.0f, 0.1f,
-                                     0.3f, 0.3f, 7.0f, 7.0f, 12, [&completions] { ++completions; });
+    rig.reel->NextRotateCylinderEase(EaseAnim::EaseLinear, EaseAnim::EaseLinear, EaseAnim::EaseLinear, 4.0f, 0.1f, 0.3f,
+                                     0.3f, 7.0f, 7.0f, 12, [&completions] { ++completions; });
     rig.engine.RunFrames(90);
     Ref<SlotGroupBehavior> reel(rig.reel);
     const double angle = rig.reel->cylinderAngle();

@@ -13,7 +13,8 @@ using Zelto::SlotSymbol;
 TEST(ReelStrip, OrderTostringWritesTheStripInOneLine) {
   ReelRig rig({3, 5, 1}, 3);
   std::vector<std::string> lines;
-  const int id = Debug::AddLogCallback([&lines](const std::string& m, const std::string&, LogType) { lines.push_back(m); });
+  const int id =
+      Debug::AddLogCallback([&lines](const std::string& m, const std::string&, LogType) { lines.push_back(m); });
   rig.reel->OrderTostring();
   Debug::RemoveLogCallback(id);
   ASSERT_EQ(lines.size(), 1u);

@@ -41,7 +41,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, JackpotGrowth,
                                            GrowthCase{"Const7", JackPotIncType::Const, 7, 7, 7, 7},
                                            GrowthCase{"Percent1", JackPotIncType::Percent, 1, 0, 0, 10},
                                            GrowthCase{"Percent15", JackPotIncType::Percent, 15, 1, 3, 150}),
-                         [](const ::testing::TestParamInfo<GrowthCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<GrowthCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST(JackpotGrowth, OnlyJackpotsInUseGrow) {
   SpinRig rig({.reels = 3, .payTable = ThreeReelTable(), .machine = [](SlotController& machine) {
@@ -146,10 +148,10 @@ TEST(SpinPrediction, LogsWhatEachReelWillShowAndTurnsToTheGeneratorsStops) {
   rig.machine->RotateSlots([&stopped] { stopped = true; });
   Debug::RemoveLogCallback(id);
   const std::vector<std::string> expected{
-      "------- Reel: 0 ------- (down up)", "NextSymb ID: 0 ;name : apple",  "NextSymb ID: 0 ;name : apple",
+      "------- Reel: 0 ------- (down up)", "NextSymb ID: 0 ;name : apple",      "NextSymb ID: 0 ;name : apple",
       "NextSymb ID: 0 ;name : apple",      "------- Reel: 1 ------- (down up)", "NextSymb ID: 2 ;name : cherry",
-      "NextSymb ID: 1 ;name : bell",       "NextSymb ID: 3 ;name : dice",   "------- Reel: 2 ------- (down up)",
-      "NextSymb ID: 4 ;name : egg",        "NextSymb ID: 3 ;name : dice",   "NextSymb ID: 2 ;name : cherry"};
+      "NextSymb ID: 1 ;name : bell",       "NextSymb ID: 3 ;name : dice",       "------- Reel: 2 ------- (down up)",
+      "NextSymb ID: 4 ;name : egg",        "NextSymb ID: 3 ;name : dice",       "NextSymb ID: 2 ;name : cherry"};
   EXPECT_EQ(log, expected);
   ASSERT_TRUE(rig.RunUntil([&stopped] { return stopped; }));
   EXPECT_EQ(rig.reels[0]->currOrderPosition, 3);

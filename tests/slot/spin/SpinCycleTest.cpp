@@ -35,9 +35,10 @@ TEST(SpinCycle, WinningSpinPaysThenPresents) {
   rig.SpinToEnd();
   // A line win of 2 coins with pay multiplier 3 at line bet 10.
   EXPECT_EQ(rig.wallet->Coins(), 500 - 30 + 60);
-  const std::vector<std::string> afterReels{"sound:stoploop", "effects=0,1", "wininfo=60", "sound:coins@0",
-                                            "touch=1",        "controls=1",  "show=0,1",   "sound:music",
-                                            "bonus=1",        "clip=GameCanvasAnimation2", "stereo=min"};
+  const std::vector<std::string> afterReels{
+      "sound:stoploop", "effects=0,1", "wininfo=60",  "sound:coins@0", "touch=1",
+      "controls=1",     "show=0,1",    "sound:music", "bonus=1",       "clip=GameCanvasAnimation2",
+      "stereo=min"};
   std::vector<std::string> calls = rig.journal->Take();
   ASSERT_GE(calls.size(), afterReels.size());
   EXPECT_EQ(std::vector<std::string>(calls.end() - static_cast<long>(afterReels.size()), calls.end()), afterReels);
@@ -125,7 +126,9 @@ TEST_P(SpinRefusal, ShowsTheMessageReturnsToSingleAndTakesNothing) {
 INSTANTIATE_TEST_SUITE_P(Cases, SpinRefusal,
                          ::testing::Values(RefusalCase{"NoLine", 0, 500, "Please select a any line."},
                                            RefusalCase{"NoMoney", 3, 2, "You have no money."}),
-                         [](const ::testing::TestParamInfo<RefusalCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<RefusalCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST(SpinCycle, AutoSeriesOfThreeTakesExactlyThreeBetsAndReturnsToSingle) {
   SpinRig rig(Machine3([](SlotPlayer& wallet) { wallet.defAutoSpins = 3; }));

@@ -58,7 +58,8 @@ public:
 
   bool HasNoPopUp() const override {
     const double now = Time::timeAsDouble();
-    return untimedOpen == 0 && std::all_of(closeTimes_.begin(), closeTimes_.end(), [now](double at) { return at <= now; });
+    return untimedOpen == 0 &&
+           std::all_of(closeTimes_.begin(), closeTimes_.end(), [now](double at) { return at <= now; });
   }
   void ShowMessage(const std::string& caption, const std::string& message, float showTime,
                    std::function<void()>) override {
@@ -162,7 +163,9 @@ public:
   void PlayGameCanvasClip(const std::string& clip) override { journal_->Add("clip=" + clip); }
   void StereoSetMax() override { journal_->Add("stereo=max"); }
   void StereoSetMin() override { journal_->Add("stereo=min"); }
-  void SetFreeBonusButtonEnabled(bool enabled) override { journal_->Add(std::string("bonus=") + (enabled ? "1" : "0")); }
+  void SetFreeBonusButtonEnabled(bool enabled) override {
+    journal_->Add(std::string("bonus=") + (enabled ? "1" : "0"));
+  }
   Routine JackpotCelebration() override { return Celebrate(journal_); }
   bool MiniGameStarted() const override { return miniGame; }
 

@@ -1,5 +1,5 @@
-#include "platform/log/LogCapture.h"
 #include "WalletFixture.h"
+#include "platform/log/LogCapture.h"
 
 using Zelto::SlotPlayer;
 using Lines = std::vector<std::string>;
@@ -24,9 +24,9 @@ SceneSetup Account(int coins, int level, float progress) {
 TEST_F(WalletTest, StartingAnnouncesEveryLoadedValueInLoadingOrder) {
   auto journal = std::make_shared<std::unique_ptr<WalletJournal>>();
   LoadScene("Slot_3X3", {.configure = [journal](SlotPlayer& wallet) {
-                           wallet.defFreeSpins = 2;
-                           *journal = std::make_unique<WalletJournal>(wallet);
-                         }});
+              wallet.defFreeSpins = 2;
+              *journal = std::make_unique<WalletJournal>(wallet);
+            }});
   EXPECT_EQ((*journal)->Take(), (Lines{"coins=500", "level=0,0,0", "freespins=2", "linebet=1", "totalbet=0",
                                        "autospins=1", "mini=10", "maxi=20", "mega=1000"}));
 }
@@ -121,10 +121,10 @@ TEST_F(WalletTest, JackpotsAndAutoSpinsAreReadBackByTheNextSceneAfterARestart) {
   Restart();
   // Other start values in the next machine must not override what was stored.
   SlotPlayer& next = LoadScene("Slot_3X5", {.configure = [](SlotPlayer& wallet) {
-                                              wallet.saveData = true;
-                                              wallet.miniStart = 1;
-                                              wallet.defAutoSpins = 5;
-                                            }});
+                                 wallet.saveData = true;
+                                 wallet.miniStart = 1;
+                                 wallet.defAutoSpins = 5;
+                               }});
   EXPECT_EQ(next.MiniJackPot(), 15);
   EXPECT_EQ(next.MaxiJackPot(), 20);
   EXPECT_EQ(next.MegaJackPot(), 1234);
@@ -163,8 +163,8 @@ TEST_F(WalletTest, ResetRestoresTheDefaultsButLeavesFreeSpins) {
   WalletJournal journal(wallet);
 
   wallet.SetDefaultData();
-  EXPECT_EQ(journal.Take(), (Lines{"coins=500", "linebet=1", "totalbet=0", "level=0,0,1", "progress=0",
-                                   "autospins=1", "mini=10", "maxi=20", "mega=1000"}));
+  EXPECT_EQ(journal.Take(), (Lines{"coins=500", "linebet=1", "totalbet=0", "level=0,0,1", "progress=0", "autospins=1",
+                                   "mini=10", "maxi=20", "mega=1000"}));
   EXPECT_EQ(wallet.FreeSpins(), 3);
   // The social-network counter is cleared even without saveData; nothing else is stored.
   ASSERT_TRUE(Settings::HasKey("zt_slot_fbcoins"));
@@ -174,10 +174,10 @@ TEST_F(WalletTest, ResetRestoresTheDefaultsButLeavesFreeSpins) {
 
 TEST_F(WalletTest, SettingsKeysComeFromTheConfiguration) {
   SlotPlayer& wallet = LoadScene("Slot_3X5", {.configure = [](SlotPlayer& w) {
-                                                w.saveData = true;
-                                                w.saveAutoSpinsKey = "other_autospins";
-                                                w.saveFbCoinsKey = "other_fbcoins";
-                                              }});
+                                   w.saveData = true;
+                                   w.saveAutoSpinsKey = "other_autospins";
+                                   w.saveFbCoinsKey = "other_fbcoins";
+                                 }});
   wallet.SetAutoSpinsCount(7);
   wallet.SetDefaultData();
   EXPECT_TRUE(Settings::HasKey("other_autospins"));

@@ -41,19 +41,35 @@ TEST_F(SlotPlayerSetterTest, SettersAndAddersClampAndAnnounceOnlyChanges) {
       {"coins", &SlotPlayer::SetCoinsCount, &SlotPlayer::Coins, 700, 700, {"coins=700"}},
       {"coins added", &SlotPlayer::AddCoins, &SlotPlayer::Coins, 25, 525, {"coins=525"}},
       {"coins taken below 0", &SlotPlayer::AddCoins, &SlotPlayer::Coins, -600, 0, {"coins=0"}},
-      {"coins added past the largest number", &SlotPlayer::AddCoins, &SlotPlayer::Coins, INT_MAX, INT_MAX,
+      {"coins added past the largest number",
+       &SlotPlayer::AddCoins,
+       &SlotPlayer::Coins,
+       INT_MAX,
+       INT_MAX,
        {"coins=2147483647"}},
       {"free spins below 0", &SlotPlayer::SetFreeSpinsCount, &SlotPlayer::FreeSpins, -1, 0, {}},
       {"free spins", &SlotPlayer::SetFreeSpinsCount, &SlotPlayer::FreeSpins, 3, 3, {"freespins=3"}},
       {"free spins added", &SlotPlayer::AddFreeSpins, &SlotPlayer::FreeSpins, 2, 2, {"freespins=2"}},
       {"line bet below 1", &SlotPlayer::SetLineBet, &SlotPlayer::LineBet, 0, 1, {}},
-      {"line bet above the maximum", &SlotPlayer::SetLineBet, &SlotPlayer::LineBet, 25, 20,
+      {"line bet above the maximum",
+       &SlotPlayer::SetLineBet,
+       &SlotPlayer::LineBet,
+       25,
+       20,
        {"linebet=20", "totalbet=0"}},
       {"line bet added", &SlotPlayer::AddLineBet, &SlotPlayer::LineBet, 4, 5, {"linebet=5", "totalbet=0"}},
-      {"line bet added past the largest number", &SlotPlayer::AddLineBet, &SlotPlayer::LineBet, INT_MAX, 20,
+      {"line bet added past the largest number",
+       &SlotPlayer::AddLineBet,
+       &SlotPlayer::LineBet,
+       INT_MAX,
+       20,
        {"linebet=20", "totalbet=0"}},
       {"auto spins below 1", &SlotPlayer::SetAutoSpinsCount, &SlotPlayer::AutoSpinCount, 0, 1, {}},
-      {"auto spins above the maximum", &SlotPlayer::SetAutoSpinsCount, &SlotPlayer::AutoSpinCount, 150, 100,
+      {"auto spins above the maximum",
+       &SlotPlayer::SetAutoSpinsCount,
+       &SlotPlayer::AutoSpinCount,
+       150,
+       100,
        {"autospins=100"}},
       {"auto spins taken below 1", &SlotPlayer::AddAutoSpins, &SlotPlayer::AutoSpinCount, -5, 1, {}},
       {"mini jackpot below 0", &SlotPlayer::SetMiniJackPotCount, &SlotPlayer::MiniJackPot, -3, 0, {"mini=0"}},
@@ -92,8 +108,8 @@ TEST_F(SlotPlayerSetterTest, ABetIsTakenOnlyWhenTheCoinsCoverIt) {
     bool taken;
     int coinsAfter;
   };
-  for (const Case& c : {Case{120, 5, 25, false, 120}, Case{125, 5, 25, true, 0}, Case{300, 2, 20, true, 260},
-                        Case{0, 1, 0, true, 0}}) {
+  for (const Case& c :
+       {Case{120, 5, 25, false, 120}, Case{125, 5, 25, true, 0}, Case{300, 2, 20, true, 260}, Case{0, 1, 0, true, 0}}) {
     SCOPED_TRACE(testing::Message() << c.coins << " coins, bet " << c.lineBet << " x " << c.lines);
     wallet_->SetCoinsCount(c.coins);
     wallet_->SetLineBet(c.lineBet);
@@ -166,7 +182,11 @@ TEST_F(SlotPlayerSetterTest, ProgressOfAHundredOrMoreTurnsIntoWholeLevelsAndLeav
       {"below 100", 40.0f, 59.5f, 0, 99.5f, {"progress=99.5"}},
       {"below 0", 40.0f, -50.0f, 0, 0.0f, {"progress=0"}},
       {"not a number", 40.0f, std::numeric_limits<float>::quiet_NaN(), 0, 0.0f, {"progress=0"}},
-      {"beyond every level", 0.0f, std::numeric_limits<float>::infinity(), INT_MAX, 0.0f,
+      {"beyond every level",
+       0.0f,
+       std::numeric_limits<float>::infinity(),
+       INT_MAX,
+       0.0f,
        {"level=2147483647,2147483647,1"}},
   };
   for (const Case& c : cases) {

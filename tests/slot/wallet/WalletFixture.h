@@ -63,7 +63,6 @@ struct SceneSetup {
 // of their own with the stored settings on a file of the test.
 class WalletTest : public ::testing::Test {
 protected:
-
   void SetUp() override { Settings::Open(settingsFile_); }
   void TearDown() override {
     engine_.reset();

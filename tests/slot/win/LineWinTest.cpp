@@ -88,10 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ChoiceCase{"HigherPayReplaces", {Row({A, A, A, _, _}, 5), Row({A, A, A, A, _}, 20)}, 20, 0},
         ChoiceCase{"LowerLaterRowDoesNotReplace", {Row({A, A, A, A, _}, 20), Row({A, A, A, _, _}, 5)}, 20, 0},
-        ChoiceCase{"MoreFreeSpinsReplaceARicherRow", {Row({A, A, A, _, _}, 100, 0), Row({A, A, _, _, _}, 10, 5)}, 10,
-                   5},
+        ChoiceCase{
+            "MoreFreeSpinsReplaceARicherRow", {Row({A, A, A, _, _}, 100, 0), Row({A, A, _, _, _}, 10, 5)}, 10, 5},
         ChoiceCase{"AndAHigherPayReplacesAgain",
-                   {Row({A, A, A, _, _}, 100, 0), Row({A, A, _, _, _}, 10, 5), Row({A, _, _, _, _}, 50, 0)}, 50, 0},
+                   {Row({A, A, A, _, _}, 100, 0), Row({A, A, _, _, _}, 10, 5), Row({A, _, _, _, _}, 50, 0)},
+                   50,
+                   0},
         ChoiceCase{"NonMatchingRowsAreSkipped", {Row({B, B, B, _, _}, 500), Row({A, _, _, _, _}, 1)}, 1, 0}),
     [](const testing::TestParamInfo<ChoiceCase>& param) { return std::string(param.param.name); });
 

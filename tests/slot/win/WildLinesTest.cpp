@@ -77,18 +77,20 @@ TEST_P(WildVariants, FollowTheOdometerAndKeepARealSymbol) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, WildVariants,
     testing::Values(
-        WildCase{"ThreeFromTheLeft", {A, A, A, _, _}, false, {1, 2},
-                 {{A, A, W, _, _}, {A, W, A, _, _}, {A, W, W, _, _}}},
-        WildCase{"ThreeFromTheLeftWildFirst", {A, A, A, _, _}, true, {0, 1, 2},
-                 {{A, A, W, _, _}, {A, W, A, _, _}, {A, W, W, _, _}, {W, A, A, _, _}, {W, A, W, _, _},
-                  {W, W, A, _, _}}},
+        WildCase{
+            "ThreeFromTheLeft", {A, A, A, _, _}, false, {1, 2}, {{A, A, W, _, _}, {A, W, A, _, _}, {A, W, W, _, _}}},
+        WildCase{
+            "ThreeFromTheLeftWildFirst",
+            {A, A, A, _, _},
+            true,
+            {0, 1, 2},
+            {{A, A, W, _, _}, {A, W, A, _, _}, {A, W, W, _, _}, {W, A, A, _, _}, {W, A, W, _, _}, {W, W, A, _, _}}},
         WildCase{"FirstNotSubstitutable", {S, A, A}, false, {1, 2}, {{S, A, W}, {S, W, A}, {S, W, W}}},
         // The bound n - 1 applies although S itself is not among the positions.
         WildCase{"FirstNotSubstitutableWildFirst", {S, A, A}, true, {1, 2}, {{S, A, W}, {S, W, A}}},
         WildCase{"NotSubstitutableInside", {A, S, A}, false, {2}, {{A, S, W}}},
         WildCase{"FirstNamedAfterAny", {_, B, B}, false, {2}, {{_, B, W}}},
-        WildCase{"WildsOnly", {W, W, W}, true, {}, {}},
-        WildCase{"AnyOnly", {_, _, _}, true, {}, {}},
+        WildCase{"WildsOnly", {W, W, W}, true, {}, {}}, WildCase{"AnyOnly", {_, _, _}, true, {}, {}},
         WildCase{"WildInsideIsKept", {A, W, A}, false, {2}, {{A, W, W}}}),
     [](const testing::TestParamInfo<WildCase>& param) { return std::string(param.param.name); });
 
@@ -137,13 +139,10 @@ TEST(PayLineCompare, PlainRowsOfNFromTheLeft) {
     bool match3, match4, match5;
   };
   const std::vector<Case> cases{
-      {{A, A, A}, true, false, false},
-      {{A, B, C, _, _}, true, false, false},
+      {{A, A, A}, true, false, false},        {{A, B, C, _, _}, true, false, false},
       {{A, B, C, _, A}, true, false, false},  // entries after N are not examined
-      {{A, A, A, A, _}, false, true, false},
-      {{A, A, A, A, A}, false, false, true},
-      {{A, _, A, _, _}, false, false, false},
-      {{A, A}, false, false, false},
+      {{A, A, A, A, _}, false, true, false},  {{A, A, A, A, A}, false, false, true},
+      {{A, _, A, _, _}, false, false, false}, {{A, A}, false, false, false},
   };
   for (const Case& c : cases) {
     const PayLine row(c.line, 1, 0);

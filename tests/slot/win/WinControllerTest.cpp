@@ -62,7 +62,9 @@ INSTANTIATE_TEST_SUITE_P(Counts, ScatterCount,
                          testing::Values(ScatterCase{"Two", 2, false, 0}, ScatterCase{"Three", 3, true, 5},
                                          ScatterCase{"Four", 4, true, 10}, ScatterCase{"Five", 5, true, 50},
                                          ScatterCase{"Six", 6, false, 0}),
-                         [](const testing::TestParamInfo<ScatterCase>& param) { return std::string(param.param.name); });
+                         [](const testing::TestParamInfo<ScatterCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST(Scatters, TheLastRowOfTheCountWinsAndDisabledRowsNeverPay) {
   WindowRig rig({{S, S, S}});
@@ -193,7 +195,8 @@ TEST_P(JackPot, MostFrequentSymbolAnywhereInTheWindow) {
   }
   ASSERT_TRUE(wc.jackPotWinSymbols);
   std::size_t expectedTiles = 0;
-  for (const auto& row : c.window) expectedTiles += static_cast<std::size_t>(std::count(row.begin(), row.end(), c.winningSymbol));
+  for (const auto& row : c.window)
+    expectedTiles += static_cast<std::size_t>(std::count(row.begin(), row.end(), c.winningSymbol));
   EXPECT_EQ(wc.jackPotWinSymbols->size(), expectedTiles);
   for (const auto& tile : *wc.jackPotWinSymbols) EXPECT_EQ(tile->iconID, c.winningSymbol);
 }
@@ -206,11 +209,11 @@ INSTANTIATE_TEST_SUITE_P(
         JackPotCase{"TenIsMega", {{A, A, A, A, A}, {A, A, A, A, A}, {B, C, B, C, X}}, -1, JackPotType::Mega, A},
         JackPotCase{"SixIsNothing", {{A, A, A, A, A}, {A, B, B, B, C}, {C, C, X, X, X}}, -1, JackPotType::None, -1},
         // B is met first in the scan (reel 0, top row); C has as many and does not replace it.
-        JackPotCase{"TieGoesToTheFirstSeen", {{B, C, C, C, B}, {B, C, B, C, B}, {C, B, B, C, X}}, -1,
-                    JackPotType::Mini, B},
+        JackPotCase{
+            "TieGoesToTheFirstSeen", {{B, C, C, C, B}, {B, C, B, C, B}, {C, B, B, C, X}}, -1, JackPotType::Mini, B},
         JackPotCase{"ChosenSymbolOnly", {{A, A, A, A, A}, {A, A, A, B, B}, {B, B, B, B, B}}, B, JackPotType::Mini, B},
-        JackPotCase{"ChosenSymbolAbsent", {{A, A, A, A, A}, {A, A, A, A, A}, {B, B, B, B, B}}, C, JackPotType::None,
-                    -1}),
+        JackPotCase{
+            "ChosenSymbolAbsent", {{A, A, A, A, A}, {A, A, A, A, A}, {B, B, B, B, B}}, C, JackPotType::None, -1}),
     [](const testing::TestParamInfo<JackPotCase>& param) { return std::string(param.param.name); });
 
 TEST(JackPot, OnlyLevelsInUseAndWithAPositiveCountAreHit) {

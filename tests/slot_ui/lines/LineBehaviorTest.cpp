@@ -164,8 +164,10 @@ TEST(LineWin, UnselectedLinesNeverWin) {
   ASSERT_FALSE(second.IsSelected());
 
   Zelto::SlotControllerConfig machine;
-  std::vector<std::shared_ptr<Zelto::PayLine>> table{std::make_shared<Zelto::PayLine>(std::vector<std::int32_t>{0}, 5, 0)};
-  Zelto::WinController wins(machine, table, {}, {Ref<Zelto::LineEvaluator>(&first), Ref<Zelto::LineEvaluator>(&second)});
+  std::vector<std::shared_ptr<Zelto::PayLine>> table{
+      std::make_shared<Zelto::PayLine>(std::vector<std::int32_t>{0}, 5, 0)};
+  Zelto::WinController wins(machine, table, {},
+                            {Ref<Zelto::LineEvaluator>(&first), Ref<Zelto::LineEvaluator>(&second)});
   wins.SearchWinSymbols();
   EXPECT_TRUE(first.IsWinningLine());
   EXPECT_FALSE(second.IsWinningLine());

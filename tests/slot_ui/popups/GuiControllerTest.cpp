@@ -36,8 +36,8 @@ TEST(GuiController, WindowCountsAsOpenOnlyFromTheEndOfItsOpeningAnimation) {
 TEST(GuiController, YesActionRunsOnlyAfterTheClosingAnimation) {
   PopupRig rig;
   int yes = 0, no = 0;
-  Ref<WarningMessController> message =
-      rig.gui->ShowMessageWithYesNoButton("Title", "Sure?", [&] { ++yes; }, [&] { ++no; });
+  Ref<WarningMessController> message = rig.gui->ShowMessageWithYesNoButton(
+      "Title", "Sure?", [&] { ++yes; }, [&] { ++no; });
   ASSERT_TRUE(message);
   EXPECT_FALSE(message->yesButton->interactable()) << "controls are off while opening";
   rig.engine.Step(kAnimation * 2);
@@ -79,7 +79,8 @@ TEST(GuiController, ButtonsAreVisibleExactlyForTheActionsGiven) {
     EXPECT_EQ(message->Message(), "m");
   }
   // ShowMessageWithYesNoButton with only a yes action.
-  WarningMessController* message = rig.gui->ShowMessageWithYesNoButton("", "", [] {}, nullptr);
+  WarningMessController* message = rig.gui->ShowMessageWithYesNoButton(
+      "", "", [] {}, nullptr);
   EXPECT_TRUE(PopupRig::Shown(message->yesButton));
   EXPECT_FALSE(PopupRig::Shown(message->noButton));
   EXPECT_FALSE(PopupRig::Shown(message->cancelButton));
@@ -89,8 +90,8 @@ TEST(GuiController, AnswerRunsItsOwnActionOnly) {
   PopupRig rig;
   std::string ran;
   const auto show = [&] {
-    return rig.gui->ShowMessageWithYesNoCloseButton("", "", [&] { ran += "yes "; }, [&] { ran += "cancel "; },
-                                                    [&] { ran += "no "; });
+    return rig.gui->ShowMessageWithYesNoCloseButton(
+        "", "", [&] { ran += "yes "; }, [&] { ran += "cancel "; }, [&] { ran += "no "; });
   };
   WarningMessController* a = show();
   WarningMessController* b = show();
@@ -190,8 +191,8 @@ TEST(SlotGuiController, LevelProgressFormat) {
     float xp;
     const char* shown;
   };
-  for (const Case& c : std::vector<Case>{{7.5f, "07.5"}, {85.0f, "85.0"}, {100.0f, "100.0"}, {0.0f, "00.0"},
-                                         {3.25f, "03.2"}, {-7.5f, "-07.5"}}) {
+  for (const Case& c : std::vector<Case>{
+           {7.5f, "07.5"}, {85.0f, "85.0"}, {100.0f, "100.0"}, {0.0f, "00.0"}, {3.25f, "03.2"}, {-7.5f, "-07.5"}}) {
     EXPECT_EQ(SlotGuiController::FormatLevelXP(c.xp), c.shown) << c.xp;
   }
 }

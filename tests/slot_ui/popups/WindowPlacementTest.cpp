@@ -20,11 +20,11 @@ TEST(WindowPlacement, PanelCentreForEveryPosition) {
     Vector2 centre;
   };
   const std::vector<Case> cases = {
-      {Position::LeftMiddleOut, {-200.0f, 540.0f}},  {Position::RightMiddleOut, {2120.0f, 540.0f}},
+      {Position::LeftMiddleOut, {-200.0f, 540.0f}},   {Position::RightMiddleOut, {2120.0f, 540.0f}},
       {Position::MiddleBottomOut, {960.0f, -100.0f}}, {Position::MiddleTopOut, {960.0f, 1180.0f}},
-      {Position::LeftMiddleIn, {200.0f, 540.0f}},    {Position::RightMiddleIn, {1720.0f, 540.0f}},
-      {Position::MiddleBottomIn, {960.0f, 100.0f}},  {Position::MiddleTopIn, {960.0f, 980.0f}},
-      {Position::CustomPosition, {300.0f, 400.0f}},  {Position::Center, {960.0f, 540.0f}},
+      {Position::LeftMiddleIn, {200.0f, 540.0f}},     {Position::RightMiddleIn, {1720.0f, 540.0f}},
+      {Position::MiddleBottomIn, {960.0f, 100.0f}},   {Position::MiddleTopIn, {960.0f, 980.0f}},
+      {Position::CustomPosition, {300.0f, 400.0f}},   {Position::Center, {960.0f, 540.0f}},
   };
   for (const Case& c : cases) {
     const auto centre = PanelCenterAt(c.where, kArea, kHalf, {300.0f, 400.0f});

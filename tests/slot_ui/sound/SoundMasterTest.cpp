@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "platform/time/Time.h"
 #include "slot_ui/sound/SoundMaster.h"
 #include "slot_ui/sound/SoundRig.h"
-#include "platform/time/Time.h"
 
 namespace {
 

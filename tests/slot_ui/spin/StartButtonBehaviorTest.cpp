@@ -79,9 +79,8 @@ struct SpinButtonTest : ::testing::Test {
 
 TEST_F(SpinButtonTest, AShortPressClicksOnReleaseAndStaysSingle) {
   std::vector<std::string> lines;
-  const int log = Debug::AddLogCallback([&lines](const std::string& line, const std::string&, LogType) {
-    lines.push_back(line);
-  });
+  const int log =
+      Debug::AddLogCallback([&lines](const std::string& line, const std::string&, LogType) { lines.push_back(line); });
   Hold(0.5);
   EXPECT_EQ(clicks, 0) << "the spin waits for the release";
   Release();

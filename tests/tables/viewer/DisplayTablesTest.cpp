@@ -82,9 +82,9 @@ TEST_F(DisplayTablesTest, FourteenButtonsInABoxedScrollingRow) {
     captions.push_back(button.text);
     EXPECT_EQ(button.size, (Vector2{200, 30}));
   }
-  EXPECT_EQ(captions, (std::vector<std::string>{"AddUser", "Chip", "Common", "Enemy", "Item", "Level",
-                                                "Localizing", "Player", "PlayerInfo", "PokerCard",
-                                                "PokerMaker", "StoreItem", "TempPlayer", "TempRoom"}));
+  EXPECT_EQ(captions,
+            (std::vector<std::string>{"AddUser", "Chip", "Common", "Enemy", "Item", "Level", "Localizing", "Player",
+                                      "PlayerInfo", "PokerCard", "PokerMaker", "StoreItem", "TempPlayer", "TempRoom"}));
   const auto area = gui.Of("Area").at(0);
   EXPECT_EQ(area.rect, (Rect{0, 35, 980, 80}));
   EXPECT_EQ(area.style, GuiStyle::Box());
@@ -104,15 +104,15 @@ TEST_F(DisplayTablesTest, APressedButtonShowsItsTableAloneAndStaysOnASecondPress
 
   Press("Item");
   EXPECT_TRUE(viewer.canShowItem);
-  EXPECT_EQ(Cells(), (std::vector<std::string>{"Key: 7", "", "ID: 7", "AddHealth: 1.5", "AddAttack: 0",
-                                               "AddDefense: 0", "Name: Sword"}));
+  EXPECT_EQ(Cells(), (std::vector<std::string>{"Key: 7", "", "ID: 7", "AddHealth: 1.5", "AddAttack: 0", "AddDefense: 0",
+                                               "Name: Sword"}));
 
   Press("Level");
   EXPECT_FALSE(viewer.canShowItem);
   EXPECT_TRUE(viewer.canShowLevel);
   EXPECT_EQ(viewer.ShownTable(), "Level");
-  EXPECT_EQ(Cells(), (std::vector<std::string>{"Key: 3", "", "ID: 3", "AddHealth: 0", "AddAttack: 0",
-                                               "AddDefense: 0"}));
+  EXPECT_EQ(Cells(),
+            (std::vector<std::string>{"Key: 3", "", "ID: 3", "AddHealth: 0", "AddAttack: 0", "AddDefense: 0"}));
 
   Press("Level");
   EXPECT_EQ(viewer.ShownTable(), "Level");
@@ -174,8 +174,8 @@ TEST_F(DisplayTablesTest, LocalizingRowsHaveTheFourLanguagesAndNoId) {
   viewer.ShowTable("Localizing");
   engine.Frame();
 
-  EXPECT_EQ(Cells(), (std::vector<std::string>{"Key: Menu", "", "Korea: 메뉴", "English: Menu",
-                                               "Japan: メニュー", "China: 菜单"}));
+  EXPECT_EQ(Cells(), (std::vector<std::string>{"Key: Menu", "", "Korea: 메뉴", "English: Menu", "Japan: メニュー",
+                                               "China: 菜单"}));
 }
 
 TEST_F(DisplayTablesTest, PasswordsAreMaskedAndTypingChangesNothing) {
@@ -213,8 +213,7 @@ TEST_F(DisplayTablesTest, UnknownTableNamesChangeNothing) {
 TEST_F(DisplayTablesTest, SelfTestLogsEverySectionAndSkipsOnlyWhatIsMissing) {
   ASSERT_TRUE(ChipTable::LoadFromBytes(
       EncodeEntries<ChipInfo>({{"Other", MakeChip("Other", 5)}, {"Korean", MakeChip("Korean", 9)}})));
-  ASSERT_TRUE(
-      StoreItemTable::LoadFromBytes(EncodeEntries<StoreItemInfo>({{"Dog", StoreItemInfo{}}})));
+  ASSERT_TRUE(StoreItemTable::LoadFromBytes(EncodeEntries<StoreItemInfo>({{"Dog", StoreItemInfo{}}})));
   ErrorLog errors;
   LogLines log;
   AddViewer().TestExample();
@@ -226,8 +225,8 @@ TEST_F(DisplayTablesTest, SelfTestLogsEverySectionAndSkipsOnlyWhatIsMissing) {
     if constexpr (std::is_same_v<Record, ChipInfo>) {
       const std::string other = "m_ID = Other,m_Chip0 = 5,m_Chip1 = 0,m_Chip2 = 0,m_Chip3 = 0,";
       const std::string korean = "m_ID = Korean,m_Chip0 = 9,m_Chip1 = 0,m_Chip2 = 0,m_Chip3 = 0,";
-      append({headings[0], "Key = Other, " + other, "Key = Korean, " + korean, headings[1], other,
-              headings[2], korean, headings[3], other, korean});
+      append({headings[0], "Key = Other, " + other, "Key = Korean, " + korean, headings[1], other, headings[2], korean,
+              headings[3], other, korean});
     } else if constexpr (std::is_same_v<Record, StoreItemInfo>) {
       const std::string dog = "m_ID = ,m_Explaination = ,m_Price = 0,";
       append({headings[0], "Key = Dog, " + dog, headings[1], dog, headings[2], headings[3], dog});
@@ -255,8 +254,7 @@ TEST_F(DisplayTablesTest, EverySampleKeyIsFoundInTheShippedTables) {
   AddViewer().TestExample();
 
   ForEachTableRecordType([&]<class Record>(std::type_identity<Record>) {
-    const auto heading = std::find(log.Lines().begin(), log.Lines().end(),
-                                   Headings(DataTable<Record>::ClassName())[2]);
+    const auto heading = std::find(log.Lines().begin(), log.Lines().end(), Headings(DataTable<Record>::ClassName())[2]);
     ASSERT_NE(heading, log.Lines().end());
     ASSERT_NE(std::next(heading), log.Lines().end());
     EXPECT_EQ(std::next(heading)->find(" < ---"), std::string::npos)

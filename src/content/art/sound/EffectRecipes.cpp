@@ -103,7 +103,8 @@ std::vector<float> Bonus() {
   AddTone(out, 0.18, 0.18, NoteFrequency(64), 0.5, stab, BrassPartials());
   AddTone(out, 0.36, 0.18, NoteFrequency(67), 0.5, stab, BrassPartials());
   const Envelope hold{0.03, 0.2, 0.7, 0.35};
-  for (int note : {72, 67, 64}) AddTone(out, 0.54, 1.24, NoteFrequency(note), note == 72 ? 0.5 : 0.3, hold, BrassPartials());
+  for (int note : {72, 67, 64})
+    AddTone(out, 0.54, 1.24, NoteFrequency(note), note == 72 ? 0.5 : 0.3, hold, BrassPartials());
   AddTone(out, 0.54, 0.6, NoteFrequency(36), 0.6, {0.002, 0.4, 0.0, 0.15}, SinePartial(), NoteFrequency(33));
   AddNoise(out, 0.54, 1.2, 0.1, 8000.0, {0.01, 0.8, 0.1, 0.3}, 6);  // cymbal wash
   Finish(out, 0.8);

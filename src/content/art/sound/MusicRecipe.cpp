@@ -11,11 +11,11 @@ constexpr double kBeat = 60.0 / 96.0;
 constexpr double kBar = 4 * kBeat;
 
 struct Bar {
-  int bass;                   // root, low
-  int fifth;                  // played on beat three
-  int approach;               // leads into the next bar's root on beat four
-  std::array<int, 4> voicing; // rootless jazz voicing
-  int vibes;                  // the little melody note on beat three
+  int bass;                    // root, low
+  int fifth;                   // played on beat three
+  int approach;                // leads into the next bar's root on beat four
+  std::array<int, 4> voicing;  // rootless jazz voicing
+  int vibes;                   // the little melody note on beat three
 };
 
 // Cmaj9 - Am9 - Dm9 - G13, the classic lounge turnaround.

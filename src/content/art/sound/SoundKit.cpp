@@ -18,8 +18,8 @@ size_t Index(GameSound sound) { return static_cast<size_t>(sound); }
 
 std::string_view Name(GameSound sound) {
   static constexpr std::array<std::string_view, kSoundCount> kNames{
-      "click", "window-open", "window-close", "reel-loop", "reel-stop",
-      "coin-win", "free-spin-win", "lost-spin", "bonus", "music-loop"};
+      "click",    "window-open",   "window-close", "reel-loop", "reel-stop",
+      "coin-win", "free-spin-win", "lost-spin",    "bonus",     "music-loop"};
   return kNames[Index(sound)];
 }
 

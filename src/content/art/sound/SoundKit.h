@@ -23,10 +23,9 @@ enum class GameSound {
 
 namespace SoundKit {
 
-inline constexpr GameSound kAllSounds[] = {GameSound::Click,    GameSound::WindowOpen,  GameSound::WindowClose,
-                                           GameSound::ReelLoop, GameSound::ReelStop,    GameSound::CoinWin,
-                                           GameSound::FreeSpinWin, GameSound::LostSpin, GameSound::Bonus,
-                                           GameSound::MusicLoop};
+inline constexpr GameSound kAllSounds[] = {
+    GameSound::Click,   GameSound::WindowOpen,  GameSound::WindowClose, GameSound::ReelLoop, GameSound::ReelStop,
+    GameSound::CoinWin, GameSound::FreeSpinWin, GameSound::LostSpin,    GameSound::Bonus,    GameSound::MusicLoop};
 
 std::string_view Name(GameSound sound);
 bool IsLoop(GameSound sound);

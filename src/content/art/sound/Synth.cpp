@@ -10,9 +10,12 @@ namespace Synth {
 double Envelope::Level(double t, double duration) const {
   if (t < 0 || t >= duration) return 0.0;
   double level;
-  if (t < attack) level = t / attack;
-  else if (t < attack + decay) level = 1.0 - (1.0 - sustain) * ((t - attack) / decay);
-  else level = sustain;
+  if (t < attack)
+    level = t / attack;
+  else if (t < attack + decay)
+    level = 1.0 - (1.0 - sustain) * ((t - attack) / decay);
+  else
+    level = sustain;
   const double releaseStart = duration - release;
   if (release > 0 && t > releaseStart) level *= (duration - t) / release;  // fades whatever is sounding
   return level;
@@ -84,14 +87,15 @@ double NoteFrequency(int midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69
 
 std::span<const Partial> BellPartials() {
   // Inharmonic ratios of a small struck bell; the upper ones ring briefly.
-  static constexpr std::array<Partial, 5> kBell{{
-      {1.0, 1.0, 0.0}, {2.76, 0.45, 3.0}, {5.40, 0.25, 6.0}, {8.93, 0.12, 10.0}, {2.0, 0.3, 1.5}}};
+  static constexpr std::array<Partial, 5> kBell{
+      {{1.0, 1.0, 0.0}, {2.76, 0.45, 3.0}, {5.40, 0.25, 6.0}, {8.93, 0.12, 10.0}, {2.0, 0.3, 1.5}}};
   return kBell;
 }
 
 std::span<const Partial> PianoPartials() {
   // A mellow electric-piano colour: mostly the fundamental, a soft octave and a touch of tine.
-  static constexpr std::array<Partial, 4> kPiano{{{1.0, 1.0, 0.0}, {2.0, 0.35, 1.2}, {3.0, 0.12, 2.5}, {7.0, 0.05, 8.0}}};
+  static constexpr std::array<Partial, 4> kPiano{
+      {{1.0, 1.0, 0.0}, {2.0, 0.35, 1.2}, {3.0, 0.12, 2.5}, {7.0, 0.05, 8.0}}};
   return kPiano;
 }
 
