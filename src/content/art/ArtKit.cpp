@@ -1,5 +1,7 @@
 #include "content/art/ArtKit.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "content/art/PixelCompose.h"
@@ -19,7 +21,7 @@ ArtResult Composed(ArtResult back, const ArtResult& front, double shadowOffset) 
   if (!front.ok()) return front;
   const int x = (back.pixels.width - front.pixels.width) / 2;
   const int y = (back.pixels.height - front.pixels.height) / 2;
-  const int drop = static_cast<int>(shadowOffset + 0.5);
+  const int drop = static_cast<int>(std::lround(shadowOffset));
   DrawOver(back.pixels, Silhouette(front.pixels, Rgb{0, 0, 0}), x + drop / 2, y + drop, 0.35);
   DrawOver(back.pixels, front.pixels, x, y);
   return back;
