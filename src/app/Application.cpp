@@ -11,7 +11,7 @@
 #include "app/Display.h"
 #include "content/GameContent.h"
 #include "content/art/ArtSheet.h"
-#include "fixtures/toolkit/ToolkitScene.h"
+#include "content/debug/toolkit/ToolkitScene.h"
 #include "platform/automation/Script.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Engine.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "debug/DisplayTables.h"
 #include "debug/support/RecordingGui.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Resources.h"
-#include "tables/viewer/DisplayTables.h"
 
 namespace {
 

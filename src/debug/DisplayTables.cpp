@@ -1,12 +1,12 @@
-#include "tables/viewer/DisplayTables.h"
+#include "debug/DisplayTables.h"
 
 #include <array>
 #include <string>
 
+#include "debug/TableGridText.h"
+#include "debug/TableSelfTest.h"
 #include "platform/gui/DebugGui.h"
 #include "tables/DataTables.h"
-#include "tables/viewer/TableGridText.h"
-#include "tables/viewer/TableSelfTest.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "debug/TableSampleKeys.h"
 #include "platform/log/Debug.h"
 #include "tables/DataTables.h"
 #include "tables/codec/TableText.h"
-#include "tables/viewer/TableSampleKeys.h"
 
 // The table viewer's log self-test: exercises every accessor of a table and writes what it
 // read to the debug log, in four sections each opened by a heading line.
