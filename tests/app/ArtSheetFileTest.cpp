@@ -1,10 +1,8 @@
-#include "content/art/ArtSheet.h"
+#include "app/ArtSheetFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-
-#include "platform/sdl/ArtRasterizer.h"
 
 namespace {
 
