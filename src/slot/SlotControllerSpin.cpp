@@ -154,7 +154,7 @@ Routine SlotController::PayWinningSpin(std::shared_ptr<SpinProgress> spin, JackP
   player->AddFreeSpins(freeSpins);
   playFreeSpins = player->AutoPlayFreeSpins() && player->HasFreeSpin();
   IncreaseJackPots();
-  if (winController->scatterWin) winController->scatterWin->winEvent.Invoke();
+  if (winController->scatterWin) winController->scatterWin->winEvent.Raise();
 
   while (!NoPopUp()) co_await *wfs0_1;
   const float lineBet = static_cast<float>(LineBetFactor(useLineBetProgressMultiplier));
