@@ -9,6 +9,8 @@
 #include <mutex>
 #include <vector>
 
+#include "base/Assert.h"
+
 namespace {
 
 struct CallbackEntry {
@@ -85,6 +87,10 @@ void Deliver(LogState& state, LogType type, const std::string& message, const st
   }
   tDelivering = false;
 }
+
+// Failed assertions of every layer become Assert lines of this log, so the console, the log file
+// and the callbacks see them like any other line.
+[[maybe_unused]] const bool kAssertionsLogged = (SetAssertionReporter(&Debug::LogAssertion), true);
 
 }  // namespace
 
