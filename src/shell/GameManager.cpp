@@ -6,7 +6,7 @@
 GameManager* GameManager::m_Instance = nullptr;
 
 void GameManager::Awake() {
-  if (!ClaimSingleton(m_Instance, this)) return;
+  if (!ClaimSingleton<SingletonPolicy::FirstWinsDestroyNewcomer>(m_Instance, this)) return;
   DontDestroyOnLoad(gameObject());
 }
 

@@ -16,7 +16,7 @@ SlotController::SlotController() = default;
 SlotController::~SlotController() = default;
 
 void SlotController::Awake() {
-  if (!ClaimSingleton(instance, this)) return;
+  if (!ClaimSingleton<SingletonPolicy::FirstWinsDestroyNewcomer>(instance, this)) return;
   wfs0_2 = std::make_unique<WaitSeconds>(0.2f);
   wfs0_1 = std::make_unique<WaitSeconds>(0.1f);
 }

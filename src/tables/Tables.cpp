@@ -7,7 +7,7 @@ Tables* Tables::instance = nullptr;
 bool Tables::s_Loaded = false;
 
 void Tables::Awake() {
-  if (!ClaimSingleton(instance, this)) {
+  if (!ClaimSingleton<SingletonPolicy::FirstWinsDestroyNewcomer>(instance, this)) {
     return;
   }
   DontDestroyOnLoad(gameObject());

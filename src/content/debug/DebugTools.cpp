@@ -13,7 +13,7 @@
 DebugTools* DebugTools::instance = nullptr;
 
 void DebugTools::Awake() {
-  if (!ClaimSingleton(instance, this)) return;
+  if (!ClaimSingleton<SingletonPolicy::FirstWinsDestroyNewcomer>(instance, this)) return;
   DontDestroyOnLoad(gameObject());
   toolsOn_ = Settings::GetInt(kSettingKey, 0) != 0;
   console_ = &gameObject().AddComponent<Console>();

@@ -24,7 +24,7 @@ void AddClearConsoleButton(Scene& scene, Transform& canvas, StoreTest& store) {
   object.AddComponent<RectTransform>().SetAnchoredRect({1.0f, 0.0f}, {-170.0f, 60.0f}, {300.0f, 80.0f});
   object.AddComponent<Image>().color = kButtonColor;
   Ref<StoreTest> target = &store;
-  object.AddComponent<Button>().onClick.AddListener([target] {
+  object.AddComponent<Button>().onClick.Add([target] {
     if (StoreTest* clearer = target.get()) clearer->ShowConsole();
   });
 

@@ -94,7 +94,7 @@ Button& CandyButton(GameObject& parent, const std::string& name, const std::stri
   button.spriteState.pressedSprite = kit.Button(hue, ButtonLook::Pressed, kButtonArtWidth, kButtonArtHeight);
   button.spriteState.disabledSprite = kit.Button(hue, ButtonLook::Disabled, kButtonArtWidth, kButtonArtHeight);
   Label(object, "Caption", caption, {0.0f, 4.0f}, size, {.fontSize = static_cast<int>(size.y * 0.36f), .bold = true});
-  if (onClick) button.onClick.AddListener(std::move(onClick));
+  if (onClick) button.onClick.Add(std::move(onClick));
   return button;
 }
 

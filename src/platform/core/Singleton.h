@@ -2,16 +2,24 @@
 
 #include "platform/core/GameObject.h"
 
-// First-wins singleton: the first component to claim the slot owns it; a later one destroys
-// its own game object. Call ClaimSingleton from Awake and ReleaseSingleton from OnDestroy.
-template <class T>
+// Which component a class-level instance slot names when a second one is created.
+enum class SingletonPolicy {
+  FirstWinsDestroyNewcomer,  // the first keeps the slot; a later one destroys its own game object
+  FirstWinsKeepNewcomer,     // the first keeps the slot; a later one lives on without it
+  MostRecentWins,            // every new one takes the slot
+};
+
+// Call ClaimSingleton from Awake and ReleaseSingleton from OnDestroy. True when `self` holds the
+// slot afterwards. A released slot stays empty until the next claim: an earlier component does
+// not take it back.
+template <SingletonPolicy Policy, class T>
 bool ClaimSingleton(T*& slot, T* self) {
-  if (slot != nullptr && slot != self) {
-    Destroy(self->gameObject());
-    return false;
+  if (Policy == SingletonPolicy::MostRecentWins || slot == nullptr || slot == self) {
+    slot = self;
+    return true;
   }
-  slot = self;
-  return true;
+  if (Policy == SingletonPolicy::FirstWinsDestroyNewcomer) Destroy(self->gameObject());
+  return false;
 }
 
 template <class T>

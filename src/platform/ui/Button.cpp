@@ -1,5 +1,5 @@
 #include "platform/ui/Button.h"
 
 void Button::OnPointerClick(const PointerEventData&) {
-  if (isActiveAndEnabled() && IsInteractable()) onClick.Invoke();
+  if (isActiveAndEnabled() && IsInteractable()) onClick.Raise();
 }

@@ -47,7 +47,7 @@ void Dropdown::OnDisable() {
 void Dropdown::SetValue(int value) {
   const int before = value_;
   SetValueWithoutNotify(value);
-  if (value_ != before) onValueChanged.Invoke(value_);
+  if (value_ != before) onValueChanged.Raise(value_);
 }
 
 void Dropdown::SetValueWithoutNotify(int value) {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/event/ChangeEvent.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiEvent.h"
 
 class Dropdown;
 
@@ -24,7 +24,7 @@ class Dropdown : public Selectable, public IPointerClickHandler {
 public:
   std::vector<DropdownOption> options;
   Ref<Text> captionText;
-  UiEvent<int> onValueChanged;
+  ChangeEvent<int> onValueChanged;
 
   // Look of the open list (canvas units).
   float itemHeight = 48.0f;

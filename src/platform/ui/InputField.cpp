@@ -27,7 +27,7 @@ void InputField::OnDisable() {
 void InputField::SetText(const std::string& text) {
   const std::string before = text_;
   SetTextWithoutNotify(text);
-  if (text_ != before) onValueChanged.Invoke(text_);
+  if (text_ != before) onValueChanged.Raise(text_);
 }
 
 void InputField::SetTextWithoutNotify(const std::string& text) {
@@ -81,7 +81,7 @@ void InputField::OnDeselect() {
 
 void InputField::EndEdit() {
   focused_ = false;
-  onEndEdit.Invoke(text_);
+  onEndEdit.Raise(text_);
 }
 
 void InputField::Update() {
@@ -155,7 +155,7 @@ bool InputField::Insert(char32_t c) {
 
 void InputField::Changed() {
   ShowText();
-  onValueChanged.Invoke(text_);
+  onValueChanged.Raise(text_);
 }
 
 void InputField::ShowText() {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "platform/core/Ref.h"
+#include "platform/event/ChangeEvent.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiEvent.h"
 
 class Image;
 
@@ -32,8 +32,8 @@ public:
   float caretBlinkRate = 0.85f;  // blinks per second; 0 = steady
   float caretWidth = 2.0f;       // canvas units
   Color caretColor{0.2f, 0.2f, 0.2f, 1.0f};
-  UiEvent<const std::string&> onValueChanged;
-  UiEvent<const std::string&> onEndEdit;
+  ChangeEvent<const std::string&> onValueChanged;
+  ChangeEvent<const std::string&> onEndEdit;
 
   const std::string& text() const { return text_; }
   // Replaces the text (cut to what the content type and limit accept) and notifies.

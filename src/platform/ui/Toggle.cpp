@@ -5,7 +5,7 @@ void Toggle::Start() { ShowGraphic(); }
 void Toggle::SetIsOn(bool on) {
   if (on == isOn_) return;
   SetIsOnWithoutNotify(on);
-  onValueChanged.Invoke(on);
+  onValueChanged.Raise(on);
 }
 
 void Toggle::SetIsOnWithoutNotify(bool on) {

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "platform/core/Ref.h"
+#include "platform/event/ChangeEvent.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UiEvent.h"
 
 // A check box: a click flips isOn; `graphic` (the check mark) is shown only while it is on.
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
   Ref<Graphic> graphic;
-  UiEvent<bool> onValueChanged;
+  ChangeEvent<bool> onValueChanged;
 
   bool isOn() const { return isOn_; }
   // Changes the value; onValueChanged runs only when it really changed.

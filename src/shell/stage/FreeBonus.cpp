@@ -1,18 +1,15 @@
 #include "shell/stage/FreeBonus.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Singleton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 FreeBonus* FreeBonus::m_Instance = nullptr;
 
-void FreeBonus::Awake() {
-  if (m_Instance == nullptr) m_Instance = this;
-}
+void FreeBonus::Awake() { ClaimSingleton<SingletonPolicy::FirstWinsKeepNewcomer>(m_Instance, this); }
 
-void FreeBonus::OnDestroy() {
-  if (m_Instance == this) m_Instance = nullptr;
-}
+void FreeBonus::OnDestroy() { ReleaseSingleton(m_Instance, this); }
 
 void FreeBonus::SetButtonEnabled(bool enabled) {
   if (m_ButtonFree) m_ButtonFree->SetActive(enabled);

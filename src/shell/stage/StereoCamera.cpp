@@ -1,9 +1,9 @@
 #include "shell/stage/StereoCamera.h"
 
+#include "platform/core/Singleton.h"
+
 StereoCamera* StereoCamera::m_Instance = nullptr;
 
-void StereoCamera::Awake() { m_Instance = this; }
+void StereoCamera::Awake() { ClaimSingleton<SingletonPolicy::MostRecentWins>(m_Instance, this); }
 
-void StereoCamera::OnDestroy() {
-  if (m_Instance == this) m_Instance = nullptr;
-}
+void StereoCamera::OnDestroy() { ReleaseSingleton(m_Instance, this); }

@@ -1,5 +1,6 @@
 #include "slot/presentation/FXManager.h"
 
+#include "platform/core/Singleton.h"
 #include "platform/random/Random.h"
 
 FXManager* FXManager::m_Instance = nullptr;
@@ -10,8 +11,6 @@ std::string FXManager::RandomParticle() {
   return particles[static_cast<std::size_t>(Random::Range(0, static_cast<int>(particles.size())))];
 }
 
-void FXManager::Awake() { m_Instance = this; }
+void FXManager::Awake() { ClaimSingleton<SingletonPolicy::MostRecentWins>(m_Instance, this); }
 
-void FXManager::OnDestroy() {
-  if (m_Instance == this) m_Instance = nullptr;
-}
+void FXManager::OnDestroy() { ReleaseSingleton(m_Instance, this); }

@@ -170,7 +170,7 @@ Routine SpinCycle::PayWinningSpin(std::uint32_t spin, JackPotType jackPotType) {
   player->AddFreeSpins(freeSpins);
   machine_.playFreeSpins = player->AutoPlayFreeSpins() && player->HasFreeSpin();
   jackpots_.Grow(*player);
-  if (winController.scatterWin) winController.scatterWin->winEvent.Invoke();
+  if (winController.scatterWin) winController.scatterWin->winEvent.Raise();
 
   Enter(SpinState::WaitingLevelProgress);
   while (!NoPopUp()) co_await *machine_.wfs0_1;

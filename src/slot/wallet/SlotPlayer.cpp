@@ -35,7 +35,7 @@ std::int64_t LevelsIn(float progress) {
 
 SlotPlayer* SlotPlayer::instance = nullptr;
 
-void SlotPlayer::Awake() { ClaimSingleton(instance, this); }
+void SlotPlayer::Awake() { ClaimSingleton<SingletonPolicy::FirstWinsDestroyNewcomer>(instance, this); }
 
 void SlotPlayer::Start() {
   // A second wallet of the scene is on its way out; it must not load or store anything.

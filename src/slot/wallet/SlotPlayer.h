@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/event/ChangeEvent.h"
 #include "slot/config/MachineConfig.h"
-#include "slot/wallet/ChangeEvent.h"
 
 class GameManager;
 

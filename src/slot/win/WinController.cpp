@@ -175,10 +175,10 @@ std::int32_t WinController::GetWinLinesCount() const {
   return count;
 }
 
-void WinController::StartLineEvents() const {
-  ForEachLineWin([](const WinData& win) {
-    if (win.winEvent.HasListeners()) win.winEvent.Invoke();
-  });
+void WinController::StartLineEvents() {
+  for (const Ref<LineEvaluator>& line : lineBehL) {
+    if (line && line->win) line->win->winEvent.Raise();
+  }
 }
 
 void WinController::ResetLineWinning() {

@@ -82,7 +82,7 @@ public:
 
   // Fires the hook of every winning line, in line order. The scatter row's hook is the spin
   // cycle's to fire.
-  void StartLineEvents() const;
+  void StartLineEvents();
   // Clears every line's win and the scatter and jackpot results.
   void ResetLineWinning();
 

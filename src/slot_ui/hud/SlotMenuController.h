@@ -7,7 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "slot/wallet/ChangeEvent.h"
+#include "platform/event/ChangeEvent.h"
 
 class Button;
 class Image;

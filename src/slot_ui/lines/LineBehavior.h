@@ -8,10 +8,10 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/event/ChangeEvent.h"
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/routine/RoutineHandle.h"
-#include "slot/wallet/ChangeEvent.h"
 #include "slot/win/LineEvaluator.h"
 
 class GameObject;

@@ -2,9 +2,9 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/event/ChangeEvent.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/PointerEvents.h"
-#include "slot/wallet/ChangeEvent.h"
 
 class SpriteRenderer;
 

@@ -55,7 +55,7 @@ void PopUpsController::ShowWindow(bool playSound) {
     if (window == nullptr) return;
     window->SetControlActivity(true);
     window->isVisible_ = true;
-    window->OpenEvent.Invoke(*window);
+    window->OpenEvent.Raise(*window);
   });
 }
 
@@ -77,15 +77,15 @@ void PopUpsController::CloseWindow(bool playSound) {
     PopUpsController* window = self.get();
     if (window == nullptr) return;
     window->isVisible_ = false;
-    window->CloseEvent.Invoke(*window);
+    window->CloseEvent.Raise(*window);
   });
 }
 
 void PopUpsController::SetControlActivity(bool activity) { SetControlsInteractable(gameObject(), activity); }
 
 void PopUpsController::PopUpInit(WindowHandler openDel, WindowHandler closeDel) {
-  if (openDel) OpenEvent.AddListener(std::move(openDel));
-  if (closeDel) CloseEvent.AddListener(std::move(closeDel));
+  if (openDel) OpenEvent.Add(std::move(openDel));
+  if (closeDel) CloseEvent.Add(std::move(closeDel));
 }
 
 }  // namespace Zelto

@@ -5,7 +5,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/event/ChangeEvent.h"
 
 namespace Zelto {
 
@@ -19,9 +19,9 @@ class PopUpsController : public Component {
 public:
   using WindowHandler = std::function<void(PopUpsController&)>;
 
-  std::string description;                // free note for whoever lays out the window
-  UiEvent<PopUpsController&> OpenEvent;   // the opening animation has finished
-  UiEvent<PopUpsController&> CloseEvent;  // the closing animation has finished
+  std::string description;                    // free note for whoever lays out the window
+  ChangeEvent<PopUpsController&> OpenEvent;   // the opening animation has finished
+  ChangeEvent<PopUpsController&> CloseEvent;  // the closing animation has finished
   AudioClipPtr openClip;
   bool playOpen = true;
   AudioClipPtr closeClip;

@@ -16,7 +16,8 @@ namespace Zelto {
 SlotGuiController* SlotGuiController::instance = nullptr;
 
 void SlotGuiController::Awake() {
-  if (ClaimSingleton(instance, this)) Time::SetTargetFrameRate(kTargetFrameRate);
+  if (ClaimSingleton<SingletonPolicy::FirstWinsDestroyNewcomer>(instance, this))
+    Time::SetTargetFrameRate(kTargetFrameRate);
 }
 
 void SlotGuiController::OnDestroy() { ReleaseSingleton(instance, this); }

@@ -10,13 +10,13 @@ void ButtonClickSound::Start() {
   b = gameObject().GetComponent<Button>();
   Button* button = b.get();
   if (button == nullptr) return;
-  if (listener_ != 0) button->onClick.RemoveListener(listener_);
-  listener_ = button->onClick.AddListener([this] { ClickSound(); });
+  button->onClick.Remove(listener_);
+  listener_ = button->onClick.Add([this] { ClickSound(); });
 }
 
 void ButtonClickSound::OnDestroy() {
-  if (Button* button = b.get(); button != nullptr && listener_ != 0) button->onClick.RemoveListener(listener_);
-  listener_ = 0;
+  if (Button* button = b.get()) button->onClick.Remove(listener_);
+  listener_ = {};
 }
 
 void ButtonClickSound::ClickSound() {

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/event/ChangeEvent.h"
 
 class Button;
 
@@ -22,7 +23,7 @@ protected:
   void OnDestroy() override;
 
 private:
-  int listener_ = 0;
+  ChangeEventToken listener_;
 };
 
 }  // namespace Zelto

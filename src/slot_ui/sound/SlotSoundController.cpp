@@ -15,7 +15,7 @@ void SlotSoundController::Awake() {
   Debug::Log("Awake slot sm");
   // When another sound service already exists the base step has sent this object away; it must
   // not become the slot's sounds on its way out.
-  if (SoundMaster::Instance() == this) ClaimSingleton(instance_, this);
+  if (SoundMaster::Instance() == this) ClaimSingleton<SingletonPolicy::FirstWinsDestroyNewcomer>(instance_, this);
 }
 
 void SlotSoundController::Start() {

@@ -26,7 +26,7 @@ float ClampVolume(float volume, float fallback) {
 
 void SoundMaster::Awake() {
   Debug::Log("sound base awake");
-  ClaimSingleton(instance_, this);
+  ClaimSingleton<SingletonPolicy::FirstWinsDestroyNewcomer>(instance_, this);
 }
 
 void SoundMaster::Start() {

@@ -60,7 +60,7 @@ struct PopupScene : ::testing::Test {
     Button* button = object->GetComponent<Button>();
     ASSERT_NE(button, nullptr) << name;
     ASSERT_TRUE(button->IsInteractable()) << name;
-    button->onClick.Invoke();
+    button->onClick.Raise();
   }
 };
 

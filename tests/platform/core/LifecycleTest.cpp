@@ -155,7 +155,7 @@ public:
   bool owner = false;
 
 protected:
-  void Awake() override { owner = ClaimSingleton(instance, this); }
+  void Awake() override { owner = ClaimSingleton<SingletonPolicy::FirstWinsDestroyNewcomer>(instance, this); }
   void OnDestroy() override { ReleaseSingleton(instance, this); }
 };
 Service* Service::instance = nullptr;

@@ -16,7 +16,7 @@ namespace {
 struct ClickCount {
   int count = 0;
   explicit ClickCount(Button& button) {
-    button.onClick.AddListener([this] { ++count; });
+    button.onClick.Add([this] { ++count; });
   }
 };
 

@@ -61,7 +61,7 @@ TEST_F(FaderTest, AHiddenPanelLetsClicksThroughToWhatIsBehind) {
   panel.transform().SetAsLastSibling();
   panel.AddComponent<Image>();
   int clicks = 0;
-  behind.onClick.AddListener([&clicks] { ++clicks; });
+  behind.onClick.Add([&clicks] { ++clicks; });
   fader.deactivateWhenHidden = false;
   fader.SetShown(false);
   Click({100, 50});
@@ -76,7 +76,7 @@ struct AutomationTest : UiFixture {};
 TEST_F(AutomationTest, ClicksReachAnElementOnlyWhenNothingCoversIt) {
   Button& button = Widget<Button>("Spin", {300, 0});
   int clicks = 0;
-  button.onClick.AddListener([&clicks] { ++clicks; });
+  button.onClick.Add([&clicks] { ++clicks; });
   EXPECT_EQ(UiAutomation::Click(button.gameObject()), std::nullopt);
   engine.Frame();
   EXPECT_EQ(clicks, 1);

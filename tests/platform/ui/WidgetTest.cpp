@@ -30,7 +30,7 @@ TEST_F(WidgetTest, AToggleFlipsOnClickShowsItsMarkAndReportsChanges) {
   Image& mark = Element("Checkmark", {0, 0}, {40, 40}, &toggle.gameObject()).AddComponent<Image>();
   toggle.graphic = &mark;
   std::vector<bool> changes;
-  toggle.onValueChanged.AddListener([&changes](bool on) { changes.push_back(on); });
+  toggle.onValueChanged.Add([&changes](bool on) { changes.push_back(on); });
   engine.Frame();
   EXPECT_FALSE(mark.enabled());
 
@@ -52,7 +52,7 @@ TEST_F(WidgetTest, ADropdownOpensItsListAndAClickOnAnItemChoosesIt) {
                        "Fran\xC3\xA7"
                        "ais"});
   std::vector<int> changes;
-  dropdown.onValueChanged.AddListener([&changes](int v) { changes.push_back(v); });
+  dropdown.onValueChanged.Add([&changes](int v) { changes.push_back(v); });
   engine.Frame();
   EXPECT_EQ(caption.text, "English");
 
@@ -80,7 +80,7 @@ TEST_F(WidgetTest, ADropdownOpensItsListAndAClickOnAnItemChoosesIt) {
 TEST_F(WidgetTest, TypingGoesIntoTheFocusedFieldAndEndsWithReturn) {
   InputField& field = Field();
   std::vector<std::string> ended;
-  field.onEndEdit.AddListener([&ended](const std::string& t) { ended.push_back(t); });
+  field.onEndEdit.Add([&ended](const std::string& t) { ended.push_back(t); });
   InputSimulator::TypeText("ignored");  // not focused yet
   engine.Frame();
   EXPECT_EQ(field.text(), "");

@@ -30,7 +30,7 @@ TEST(PayLine, RowCopyKeepsPaysButNotTheMultiplierOfFreeSpinsNorTheFlags) {
   source.useWildInFirstPosition = true;
   source.showEvent = true;
   int fired = 0;
-  source.LineEvent.AddListener([&fired] { ++fired; });
+  source.LineEvent.Add([&fired] { ++fired; });
 
   PayLine copy = PayLine::Copy(source);
   EXPECT_EQ(copy.line, source.line);
@@ -41,7 +41,7 @@ TEST(PayLine, RowCopyKeepsPaysButNotTheMultiplierOfFreeSpinsNorTheFlags) {
   EXPECT_EQ(copy.freeSpinsMult, 1);
   EXPECT_FALSE(copy.useWildInFirstPosition);
   EXPECT_FALSE(copy.showEvent);
-  copy.LineEvent.Invoke();
+  copy.LineEvent.Raise();
   EXPECT_EQ(fired, 1);
   copy.line[0] = 7;
   EXPECT_EQ(source.line[0], 2);

@@ -39,7 +39,7 @@ public:
 
 private:
   template <class... Args>
-  void Watch(Zelto::ChangeEvent<Args...>& event, std::string name) {
+  void Watch(ChangeEvent<Args...>& event, std::string name) {
     event.Add([lines = lines_, name](Args... args) {
       std::ostringstream line;
       line << name << '=';

@@ -57,7 +57,7 @@ TEST_P(WildVariants, FollowTheOdometerAndKeepARealSymbol) {
   row.payMult = 3;
   row.freeSpinsMult = 4;
   int fired = 0;
-  row.LineEvent.AddListener([&fired] { ++fired; });
+  row.LineEvent.Add([&fired] { ++fired; });
 
   const auto variants = row.GetWildLines(&machine);
   EXPECT_EQ(row.useWildInFirstPosition, c.wildInFirstPosition);  // taken from the machine
@@ -69,7 +69,7 @@ TEST_P(WildVariants, FollowTheOdometerAndKeepARealSymbol) {
     EXPECT_EQ(variant->payMult, 3);
     EXPECT_EQ(variant->freeSpinsMult, 1);
     EXPECT_FALSE(variant->useWildInFirstPosition);
-    variant->LineEvent.Invoke();
+    variant->LineEvent.Raise();
   }
   EXPECT_EQ(fired, static_cast<int>(c.variants.size()));
 }

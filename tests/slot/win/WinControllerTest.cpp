@@ -239,9 +239,9 @@ TEST(WinController, LineEventsFireForWinningLinesInLineOrder) {
   WindowRig rig({{A, A, A}, {B, B, B}, {C, C, C}});
   std::vector<std::string> fired;
   auto rowA = Row({A, A, A}, 1);
-  rowA->LineEvent.AddListener([&fired] { fired.push_back("A"); });
+  rowA->LineEvent.Add([&fired] { fired.push_back("A"); });
   auto rowB = Row({B, B, B}, 1);
-  rowB->LineEvent.AddListener([&fired] { fired.push_back("B"); });
+  rowB->LineEvent.Add([&fired] { fired.push_back("B"); });
   rig.AddStraightLine(1);
   rig.AddStraightLine(2);  // wins a row without a hook
   rig.AddStraightLine(0);

@@ -127,14 +127,14 @@ struct ClickSoundTest : SlotSoundTest {
 TEST_F(ClickSoundTest, AClickPlaysTheButtonsOwnClipOnce) {
   click.clickSound = Clip("own", 0.25);
   engine.Frame();
-  button.onClick.Invoke();
+  button.onClick.Raise();
   ASSERT_EQ(OneShots(object).size(), 1u) << "registered once";
   EXPECT_EQ(OneShots(object)[0]->clip->name(), "own");
 }
 
 TEST_F(ClickSoundTest, WithoutItsOwnClipTheServicesClickPlays) {
   engine.Frame();
-  button.onClick.Invoke();
+  button.onClick.Raise();
   ASSERT_EQ(OneShots(object).size(), 1u);
   EXPECT_EQ(OneShots(object)[0]->clip->name(), "click");
 }
@@ -142,7 +142,7 @@ TEST_F(ClickSoundTest, WithoutItsOwnClipTheServicesClickPlays) {
 TEST_F(ClickSoundTest, ARemovedClickSoundNoLongerListens) {
   engine.Frame();
   DestroyImmediate(click);
-  button.onClick.Invoke();
+  button.onClick.Raise();
   EXPECT_TRUE(OneShots(object).empty());
 }
 

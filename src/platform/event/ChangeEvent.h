@@ -7,8 +7,6 @@
 #include <utility>
 #include <vector>
 
-namespace Zelto {
-
 // Names one handler added to a ChangeEvent, so that a subscriber removes exactly what it added.
 struct ChangeEventToken {
   std::uint64_t id = 0;
@@ -22,10 +20,26 @@ struct ChangeEventToken {
 //
 // The event lives in its owner: a subscriber that can outlive the owner (scene teardown destroys
 // in any order) holds the owner through Ref<> and removes its handlers only while it is alive.
+//
+// A copy holds the same handlers (a record copied from a configured one fires what it fires) and
+// accepts the tokens the source handed out; the two lists change independently afterwards.
 template <class... Args>
 class ChangeEvent {
 public:
   using Handler = std::function<void(Args...)>;
+
+  ChangeEvent() = default;
+  ChangeEvent(const ChangeEvent& other) : lastId_(other.lastId_) {
+    for (const Entry& entry : other.entries_) {
+      if (entry.handler) entries_.push_back(entry);
+    }
+  }
+  ChangeEvent& operator=(const ChangeEvent& other) {
+    if (this != &other) *this = ChangeEvent(other);
+    return *this;
+  }
+  ChangeEvent(ChangeEvent&&) noexcept = default;
+  ChangeEvent& operator=(ChangeEvent&&) noexcept = default;
 
   ChangeEventToken Add(Handler handler) {
     if (!handler) return {};
@@ -82,5 +96,3 @@ private:
   int raiseDepth_ = 0;
   bool removedDuringRaise_ = false;
 };
-
-}  // namespace Zelto

@@ -1,4 +1,4 @@
-#include "slot/wallet/ChangeEvent.h"
+#include "platform/event/ChangeEvent.h"
 
 #include <algorithm>
 #include <string>
@@ -6,9 +6,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-
-using Zelto::ChangeEvent;
-using Zelto::ChangeEventToken;
 
 TEST(ChangeEventTest, RemoveTakesAwayExactlyTheHandlerItNames) {
   ChangeEvent<int> event;
@@ -70,4 +67,24 @@ TEST(ChangeEventTest, EveryArgumentReachesTheHandler) {
   event.Add([&](int level, int reward, bool used) { calls.emplace_back(level, reward, used); });
   event.Raise(5, 6000, true);
   EXPECT_EQ(calls, (std::vector<std::tuple<int, int, bool>>{{5, 6000, true}}));
+}
+
+TEST(ChangeEventTest, ACopyFiresTheSameHandlersAndChangesOnItsOwn) {
+  ChangeEvent<> source;
+  std::vector<std::string> calls;
+  const ChangeEventToken kept = source.Add([&] { calls.push_back("kept"); });
+  const ChangeEventToken gone = source.Add([&] { calls.push_back("gone"); });
+  source.Remove(gone);
+
+  ChangeEvent<> copy = source;
+  copy.Raise();
+  EXPECT_EQ(calls, std::vector<std::string>{"kept"});
+
+  // The source's token names the copied handler; removing it from the copy leaves the source whole.
+  EXPECT_TRUE(copy.Remove(kept));
+  EXPECT_FALSE(copy.HasSubscribers());
+  copy.Add([&] { calls.push_back("copy only"); });
+  calls.clear();
+  source.Raise();
+  EXPECT_EQ(calls, std::vector<std::string>{"kept"});
 }
