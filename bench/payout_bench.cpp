@@ -23,11 +23,11 @@ Zelto::PayoutMachine& Machine() {
   static std::unique_ptr<Zelto::PayoutMachine> machine = [] {
     Debug::SetStderrEnabled(false);
     Resources::SetRoots({SLOTS_ASSETS_DIR});
-    auto config = std::get<Zelto::MachineConfig>(Zelto::LoadMachineFile("machines/Slot_3X5.json"));
+    auto config = Zelto::LoadMachineFile("machines/Slot_3X5.json").Value();
     for (Zelto::ReelConfig& reel : config.reels)
       reel.symbOrder.resize(std::min<std::size_t>(reel.symbOrder.size(), 12));
     auto created = Zelto::PayoutMachine::Create(config);
-    return std::move(std::get<std::unique_ptr<Zelto::PayoutMachine>>(created));
+    return std::move(created).Value();
   }();
   return *machine;
 }

@@ -49,11 +49,11 @@ std::optional<std::vector<ScriptCommand>> LoadScript(const std::filesystem::path
     return std::nullopt;
   }
   auto parsed = ParseScript(text.str());
-  if (auto* error = std::get_if<ScriptError>(&parsed)) {
-    std::cerr << file.string() << ":" << error->line << ": " << error->message << "\n";
+  if (!parsed) {
+    std::cerr << std::move(parsed).WithSource(file.string()).Error().ToString() << "\n";
     return std::nullopt;
   }
-  return std::get<std::vector<ScriptCommand>>(std::move(parsed));
+  return std::move(parsed).Value();
 }
 
 // Runs frames until the player quits, the frame budget is spent or the script ends.

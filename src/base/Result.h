@@ -51,6 +51,7 @@ public:
   const T* operator->() const { return &Value(); }
   T& operator*() & { return Value(); }
   const T& operator*() const& { return Value(); }
+  T&& operator*() && { return std::move(*this).Value(); }
 
   template <class U>
   T ValueOr(U&& fallback) const& {

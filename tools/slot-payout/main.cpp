@@ -74,16 +74,16 @@ int Run(const Options& options) {
     return 2;
   }
   auto parsed = ParseMachine(*text, options.file);
-  if (const auto* error = std::get_if<MachineFileError>(&parsed)) {
-    std::cerr << "slot-payout: " << error->Message() << "\n";
+  if (!parsed) {
+    std::cerr << "slot-payout: " << parsed.Error().ToString() << "\n";
     return 2;
   }
-  auto created = PayoutMachine::Create(std::get<MachineConfig>(parsed));
-  if (const auto* error = std::get_if<std::string>(&created)) {
-    std::cerr << "slot-payout: " << options.file << ": " << *error << "\n";
+  auto created = PayoutMachine::Create(*parsed).WithSource(options.file);
+  if (!created) {
+    std::cerr << "slot-payout: " << created.Error().ToString() << "\n";
     return 2;
   }
-  PayoutMachine& machine = *std::get<std::unique_ptr<PayoutMachine>>(created);
+  PayoutMachine& machine = **created;
 
   PayoutRun run;
   if (options.report) {

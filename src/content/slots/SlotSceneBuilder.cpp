@@ -93,8 +93,8 @@ void AddBackground(Scene& scene, const SlotSceneLook& look) {
                {kViewHalfHeight * 2.0f * 16.0f / 9.0f, kViewHalfHeight * 2.0f}, kSlotBackgroundLayer, 0);
 }
 
-void ShowMachineFileError(Scene& scene, const Zelto::MachineFileError& error) {
-  const std::string message = error.Message();
+void ShowMachineFileError(Scene& scene, const Error& error) {
+  const std::string message = error.ToString();
   Debug::LogError(message);
   GameObject& object = scene.CreateGameObject("MachineFileError");
   TextMesh& text = object.AddComponent<TextMesh>();
@@ -199,11 +199,11 @@ void BuildSlotScene(Scene& scene, std::string_view sceneName, const SlotSceneLoo
   AddBackground(scene, look);
 
   auto loaded = Zelto::LoadMachineFile(fmt::format("machines/{}.json", sceneName));
-  if (auto* error = std::get_if<Zelto::MachineFileError>(&loaded)) {
-    ShowMachineFileError(scene, *error);
+  if (!loaded) {
+    ShowMachineFileError(scene, loaded.Error());
     return;
   }
-  MachineConfig& machine = std::get<MachineConfig>(loaded);
+  MachineConfig& machine = *loaded;
   const SlotLayout layout = LayOutReels(machine, kMachineCentre);
   DressIcons(machine, look, layout.tileHeight);
   const std::string tilePath = fmt::format("Slots/{}/Tile", sceneName);

@@ -11,7 +11,7 @@
 // default and unknown keys ignored. Unset texts are written as empty strings.
 //
 //   std::string text = DumpJson(Json(record));
-//   std::optional<GameInfo> read = ParseJsonRecord<GameInfo>(text, &error);
+//   Result<GameInfo> read = ParseJsonRecord<GameInfo>(text);
 
 // A member's account record.
 struct PlayerRegisterInfo {

@@ -55,7 +55,7 @@ bool IsNumber(std::string_view s, bool allowNegative) {
 
 }  // namespace
 
-std::variant<std::vector<ScriptCommand>, ScriptError> ParseScript(std::string_view text) {
+Result<std::vector<ScriptCommand>> ParseScript(std::string_view text) {
   std::vector<ScriptCommand> commands;
   int lineNumber = 0;
   while (!text.empty()) {
@@ -71,12 +71,12 @@ std::variant<std::vector<ScriptCommand>, ScriptError> ParseScript(std::string_vi
     for (const Verb& v : kVerbs) {
       if (v.name == verbText) verb = &v;
     }
-    if (verb == nullptr) return ScriptError{lineNumber, "unknown command '" + std::string(verbText) + "'"};
+    if (verb == nullptr) return Error("unknown command '" + std::string(verbText) + "'").WithLine(lineNumber);
 
     auto [first, rest] = SplitWord(args);
     ScriptCommand command{lineNumber, std::string(verbText), std::string(first), std::string(rest), std::string(line)};
     const auto fail = [&](const std::string& what) {
-      return ScriptError{lineNumber, std::string(verbText) + ": " + what};
+      return Error(std::string(verbText) + ": " + what).WithLine(lineNumber);
     };
     switch (verb->args) {
       case Args::Name:

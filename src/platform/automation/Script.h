@@ -2,8 +2,9 @@
 
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
+
+#include "base/Result.h"
 
 // One line of an automation script: "click Canvas/SpinButton", "expect-text InfoText Good luck!".
 struct ScriptCommand {
@@ -14,11 +15,6 @@ struct ScriptCommand {
   std::string source;  // the whole line as written, for error messages
 };
 
-struct ScriptError {
-  int line = 0;
-  std::string message;
-};
-
 // Parses the whole script up front so a typo fails before anything runs. Blank lines and
-// lines starting with '#' are skipped.
-std::variant<std::vector<ScriptCommand>, ScriptError> ParseScript(std::string_view text);
+// lines starting with '#' are skipped. The error of a malformed line carries its line number.
+Result<std::vector<ScriptCommand>> ParseScript(std::string_view text);

@@ -18,13 +18,8 @@ AtomicFile::BeforeRenameHook CurrentHook() {
   return gBeforeRename;
 }
 
-bool Fail(std::string* error, const std::string& reason) {
-  if (error != nullptr) *error = reason;
-  return false;
-}
-
-std::string SystemError(const std::string& what, const std::filesystem::path& file) {
-  return what + " " + file.string() + ": " + std::strerror(errno);
+Error SystemError(const std::string& what, const std::filesystem::path& file) {
+  return Error(what + " " + file.string() + ": " + std::strerror(errno));
 }
 
 std::filesystem::path TemporaryNameFor(const std::filesystem::path& file) {
@@ -46,15 +41,16 @@ bool WriteAll(int fd, std::string_view contents) {
   return true;
 }
 
-bool WriteAndSync(const std::filesystem::path& temporary, std::string_view contents, std::string* error) {
+Result<void> WriteAndSync(const std::filesystem::path& temporary, std::string_view contents) {
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return Fail(error, SystemError("cannot create", temporary));
+  if (fd < 0) return SystemError("cannot create", temporary);
   const bool ok = WriteAll(fd, contents) && ::fsync(fd) == 0;
-  const std::string reason = ok ? std::string() : SystemError("cannot write", temporary);
+  // errno of the failed write, before close can change it.
+  Error writeError = ok ? Error() : SystemError("cannot write", temporary);
   const bool closed = ::close(fd) == 0;
-  if (!ok) return Fail(error, reason);
-  if (!closed) return Fail(error, SystemError("cannot close", temporary));
-  return true;
+  if (!ok) return writeError;
+  if (!closed) return SystemError("cannot close", temporary);
+  return Ok();
 }
 
 // Makes the rename itself durable; a failure here does not undo the replacement, so it is ignored.
@@ -67,23 +63,23 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool AtomicFile::Write(const std::filesystem::path& file, std::string_view contents, std::string* error) {
+Result<void> AtomicFile::Write(const std::filesystem::path& file, std::string_view contents) {
   const std::filesystem::path temporary = TemporaryNameFor(file);
-  if (!WriteAndSync(temporary, contents, error)) {
+  if (auto written = WriteAndSync(temporary, contents); !written) {
     ::unlink(temporary.c_str());
-    return false;
+    return written;
   }
   if (const auto hook = CurrentHook(); hook && !hook(temporary)) {
     ::unlink(temporary.c_str());
-    return Fail(error, "writing " + file.string() + " was interrupted before the rename");
+    return Error("writing " + file.string() + " was interrupted before the rename");
   }
   if (::rename(temporary.c_str(), file.c_str()) != 0) {
-    const std::string reason = SystemError("cannot replace", file);
+    Error replaceError = SystemError("cannot replace", file);
     ::unlink(temporary.c_str());
-    return Fail(error, reason);
+    return replaceError;
   }
   SyncFolder(file.parent_path());
-  return true;
+  return Ok();
 }
 
 void AtomicFile::SetBeforeRenameHook(BeforeRenameHook hook) {

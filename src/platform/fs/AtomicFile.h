@@ -5,14 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "base/Result.h"
+
 // Replaces a file so that a reader (or the next start after a crash) sees either the complete
 // old contents or the complete new ones, never a mix: the bytes go to a temporary file in the
 // same folder, which is flushed to disk and then renamed over the target.
 class AtomicFile {
 public:
-  // false with a reason in *error when the file could not be replaced; the old file is then
-  // untouched and no temporary file is left behind.
-  static bool Write(const std::filesystem::path& file, std::string_view contents, std::string* error = nullptr);
+  // An error when the file could not be replaced; the old file is then untouched and no
+  // temporary file is left behind.
+  static Result<void> Write(const std::filesystem::path& file, std::string_view contents);
 
   // Runs after the temporary file is complete and before it is renamed over the target.
   // Returning false makes Write fail at that point, as a crash or a full disk would. Tests use

@@ -1,20 +1,17 @@
 #include "platform/json/Json.h"
 
-std::optional<Json> ParseJson(std::string_view text, std::string* error) {
+Result<Json> ParseJson(std::string_view text) {
   try {
     return Json::parse(text.begin(), text.end());
   } catch (const Json::parse_error& e) {
-    if (error != nullptr) {
-      // what() reads "[json.exception.parse_error.101] parse error at line 1, column 5: ..."; the
-      // byte offset is the part that is useful with a raw server body.
-      std::string_view detail = e.what();
-      if (const auto colon = detail.find(": "); colon != std::string_view::npos) detail.remove_prefix(colon + 2);
-      *error = "parse error at byte " + std::to_string(e.byte) + ": " + std::string(detail);
-    }
+    // what() reads "[json.exception.parse_error.101] parse error at line 1, column 5: ..."; the
+    // byte offset is the part that is useful with a raw server body.
+    std::string_view detail = e.what();
+    if (const auto colon = detail.find(": "); colon != std::string_view::npos) detail.remove_prefix(colon + 2);
+    return Error("parse error at byte " + std::to_string(e.byte) + ": " + std::string(detail));
   } catch (const Json::exception& e) {
-    if (error != nullptr) *error = e.what();
+    return Error(e.what());
   }
-  return std::nullopt;
 }
 
 std::string DumpJson(const Json& value, int indent) {

@@ -10,15 +10,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Result.h"
+
 // Objects keep their keys in insertion order, so records are written in declaration order.
 using Json = nlohmann::ordered_json;
 
-struct JsonError {
-  std::string message;  // e.g. "parse error at byte 17: ..."
-};
-
-// Never throws: nullopt and the reason in *error (when given) for anything that is not JSON.
-std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
+// Never throws: anything that is not JSON is an error, e.g. "parse error at byte 17: ...".
+Result<Json> ParseJson(std::string_view text);
 
 // Compact (indent < 0) or indented text. Never throws: invalid UTF-8 in strings is replaced.
 std::string DumpJson(const Json& value, int indent = -1);
@@ -72,21 +70,16 @@ inline std::string JsonValue(const Json& object, std::string_view key, const cha
 }
 
 // Reads a whole record of a type mapped with SLOTS_JSON_RECORD (or with its own from_json).
-// Never throws: nullopt and the reason in *error when the text is no JSON object.
+// Never throws: an error when the text is no JSON object.
 template <class T>
-std::optional<T> ParseJsonRecord(std::string_view text, JsonError* error = nullptr) {
-  std::string reason;
-  const auto parsed = ParseJson(text, &reason);
-  if (parsed && !parsed->is_object()) reason = "expected a JSON object";
-  if (reason.empty()) {
-    try {
-      return parsed->get<T>();
-    } catch (const Json::exception& e) {
-      reason = e.what();
-    }
+Result<T> ParseJsonRecord(std::string_view text) {
+  SLOTS_TRY(const Json parsed, ParseJson(text));
+  if (!parsed.is_object()) return Error("expected a JSON object");
+  try {
+    return parsed.get<T>();
+  } catch (const Json::exception& e) {
+    return Error(e.what());
   }
-  if (error != nullptr) error->message = std::move(reason);
-  return std::nullopt;
 }
 
 // Maps a record to and from Json, fields in declaration order. Place it beside the record, in

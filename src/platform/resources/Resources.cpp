@@ -58,10 +58,12 @@ std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view r
     Debug::LogError("Resources: \"" + std::string(resourcePath) + "\" not found (" + RootsText() + ")");
     return std::nullopt;
   }
-  std::string error;
-  auto bytes = ReadFileBytes(*file, &error);
-  if (!bytes) Debug::LogError("Resources: cannot read \"" + std::string(resourcePath) + "\": " + error);
-  return bytes;
+  auto bytes = ReadFileBytes(*file);
+  if (!bytes) {
+    Debug::LogError("Resources: cannot read \"" + std::string(resourcePath) + "\": " + bytes.Error().ToString());
+    return std::nullopt;
+  }
+  return std::move(bytes).Value();
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view resourcePath) {

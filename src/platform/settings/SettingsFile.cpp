@@ -40,11 +40,6 @@ std::optional<SettingValue> DecodeValue(const Json& entry) {
   return std::nullopt;
 }
 
-std::optional<SettingValues> Reject(std::string* problem, std::string reason) {
-  if (problem != nullptr) *problem = std::move(reason);
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::string EncodeSettings(const SettingValues& values) {
@@ -62,18 +57,16 @@ std::string EncodeSettings(const SettingValues& values) {
   return DumpJson(document, 2) + "\n";
 }
 
-std::optional<SettingValues> DecodeSettings(std::string_view text, std::string* problem) {
-  std::string parseError;
-  const auto document = ParseJson(text, &parseError);
-  if (!document) return Reject(problem, parseError);
-  if (JsonValue(*document, "format", "") != kFormat) return Reject(problem, "not a settings file");
-  if (JsonValue(*document, "version", 0) != kVersion) return Reject(problem, "unsupported settings version");
-  const auto entries = document->find("values");
-  if (entries == document->end() || !entries->is_object()) return Reject(problem, "no \"values\" object");
+Result<SettingValues> DecodeSettings(std::string_view text) {
+  SLOTS_TRY(const Json document, ParseJson(text));
+  if (JsonValue(document, "format", "") != kFormat) return Error("not a settings file");
+  if (JsonValue(document, "version", 0) != kVersion) return Error("unsupported settings version");
+  const auto entries = document.find("values");
+  if (entries == document.end() || !entries->is_object()) return Error("no \"values\" object");
   SettingValues values;
   for (const auto& [key, entry] : entries->items()) {
     auto value = DecodeValue(entry);
-    if (!value) return Reject(problem, "malformed value for key \"" + key + "\"");
+    if (!value) return Error("malformed value for key \"" + key + "\"");
     values.emplace(key, std::move(*value));
   }
   return values;

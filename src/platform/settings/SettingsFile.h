@@ -6,6 +6,8 @@
 #include <string_view>
 #include <variant>
 
+#include "base/Result.h"
+
 // One stored setting: a key holds exactly one of these types.
 using SettingValue = std::variant<int, float, std::string>;
 using SettingValues = std::map<std::string, SettingValue, std::less<>>;
@@ -15,5 +17,5 @@ using SettingValues = std::map<std::string, SettingValue, std::less<>>;
 //    "values": {"zt_volume": {"type": "float", "value": 0.5}, ...}}
 // Floats are written with enough digits to read back bit for bit.
 std::string EncodeSettings(const SettingValues& values);
-// nullopt with the reason in *problem for anything that is not exactly such a file.
-std::optional<SettingValues> DecodeSettings(std::string_view text, std::string* problem);
+// An error for anything that is not exactly such a file.
+Result<SettingValues> DecodeSettings(std::string_view text);

@@ -64,16 +64,18 @@ void SettingsStore::Load(const std::filesystem::path& file) {
   const auto status = std::filesystem::symlink_status(file, ec);
   if (status.type() == std::filesystem::file_type::not_found) return;  // first start: nothing stored yet
 
-  std::string problem;
-  const auto bytes = ReadFileBytes(file, &problem);
-  if (bytes) {
-    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    if (auto values = DecodeSettings(text, &problem)) {
-      values_ = std::move(*values);
-      return;
-    }
+  const auto bytes = ReadFileBytes(file);
+  if (!bytes) {
+    SetAside(file, bytes.Error().ToString());
+    return;
   }
-  SetAside(file, problem);
+  const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  auto values = DecodeSettings(text);
+  if (!values) {
+    SetAside(file, values.Error().ToString());
+    return;
+  }
+  values_ = std::move(values).Value();
 }
 
 // Keeps the unreadable file for inspection instead of overwriting it with the next change.
@@ -167,10 +169,11 @@ bool SettingsStore::Save() {
   if (!dirty_ || !file_) return true;
   std::error_code ec;
   if (file_->has_parent_path()) std::filesystem::create_directories(file_->parent_path(), ec);
-  std::string error;
-  if (!AtomicFile::Write(*file_, EncodeSettings(values_), &error)) {
+  if (const auto written = AtomicFile::Write(*file_, EncodeSettings(values_)); !written) {
     // Once per run of failures: a full disk would otherwise log on every change.
-    if (!saveFailing_) Debug::LogError("Settings: cannot save (" + error + "); changes are kept in memory for now");
+    if (!saveFailing_) {
+      Debug::LogError("Settings: cannot save (" + written.Error().ToString() + "); changes are kept in memory for now");
+    }
     saveFailing_ = true;
     return false;
   }

@@ -15,7 +15,7 @@ std::string JsonIndexPath(std::string_view parent, std::size_t index) {
 }
 
 bool JsonFieldReader::Fail(std::string keyPath, std::string problem) {
-  if (!problem_) problem_ = JsonReadProblem{std::move(keyPath), std::move(problem)};
+  if (!problem_) problem_ = KeyError(std::move(keyPath), std::move(problem));
   return false;
 }
 

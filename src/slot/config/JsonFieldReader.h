@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Result.h"
 #include "platform/json/Json.h"
 #include "platform/tween/EaseAnim.h"
 #include "slot/config/SlotEnums.h"
@@ -16,11 +17,10 @@ namespace Zelto {
 std::string JsonKeyPath(std::string_view parent, std::string_view key);
 std::string JsonIndexPath(std::string_view parent, std::size_t index);
 
-// The first problem met while reading a document, with the key path where it was met.
-struct JsonReadProblem {
-  std::string keyPath;
-  std::string problem;
-};
+// A problem at a key path of a document: "reels[2].symbOrder[5]", "" for the document itself.
+inline Error KeyError(std::string keyPath, std::string problem) {
+  return Error(std::move(problem)).WithKey(std::move(keyPath));
+}
 
 // Strict typed reading of JSON values into configuration fields: a value of the wrong type is
 // a problem, never silently a default. Every Read returns false (and records the first
@@ -28,7 +28,11 @@ struct JsonReadProblem {
 class JsonFieldReader {
 public:
   bool Failed() const { return problem_.has_value(); }
-  const std::optional<JsonReadProblem>& Problem() const { return problem_; }
+  // The first problem, with its key path; success when every read fitted.
+  Result<void> Outcome() const {
+    if (problem_) return *problem_;
+    return Ok();
+  }
   // Records a problem unless an earlier one is already recorded; always returns false.
   bool Fail(std::string keyPath, std::string problem);
 
@@ -78,7 +82,7 @@ private:
     return true;
   }
 
-  std::optional<JsonReadProblem> problem_;
+  std::optional<Error> problem_;
 };
 
 // Reads the known fields of one JSON object, each only when present (an omitted key keeps the

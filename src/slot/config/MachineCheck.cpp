@@ -1,6 +1,7 @@
 #include "slot/config/MachineCheck.h"
 
 #include <string>
+#include <utility>
 
 namespace Zelto {
 
@@ -14,43 +15,40 @@ bool IsSymbol(const MachineConfig& config, std::int32_t id) {
   return id >= 0 && static_cast<std::size_t>(id) < config.slotIcons.size();
 }
 
-std::optional<JsonReadProblem> OutsideIcons(const MachineConfig& config, std::string path, std::int32_t id) {
-  return JsonReadProblem{std::move(path),
-                         "symbol id " + std::to_string(id) + " is outside slotIcons " + SymbolRange(config)};
+Result<void> OutsideIcons(const MachineConfig& config, std::string path, std::int32_t id) {
+  return KeyError(std::move(path), "symbol id " + std::to_string(id) + " is outside slotIcons " + SymbolRange(config));
 }
 
-std::optional<JsonReadProblem> CheckReels(const MachineConfig& config) {
-  if (config.reels.empty()) return JsonReadProblem{"reels", "a machine needs at least one reel"};
+Result<void> CheckReels(const MachineConfig& config) {
+  if (config.reels.empty()) return KeyError("reels", "a machine needs at least one reel");
   for (std::size_t r = 0; r < config.reels.size(); ++r) {
     const auto path = JsonIndexPath("reels", r);
     const auto& reel = config.reels[r];
-    if (reel.symbOrder.empty()) return JsonReadProblem{JsonKeyPath(path, "symbOrder"), "the strip is empty"};
+    if (reel.symbOrder.empty()) return KeyError(JsonKeyPath(path, "symbOrder"), "the strip is empty");
     for (std::size_t i = 0; i < reel.symbOrder.size(); ++i) {
       if (!IsSymbol(config, reel.symbOrder[i])) {
         return OutsideIcons(config, JsonIndexPath(JsonKeyPath(path, "symbOrder"), i), reel.symbOrder[i]);
       }
     }
     if (reel.rows < 1) {
-      return JsonReadProblem{JsonKeyPath(path, "rows"),
-                             "a reel needs at least one row, found " + std::to_string(reel.rows)};
+      return KeyError(JsonKeyPath(path, "rows"), "a reel needs at least one row, found " + std::to_string(reel.rows));
     }
     if (reel.rows > config.slotTilesCount) {
-      return JsonReadProblem{JsonKeyPath(path, "rows"), std::to_string(reel.rows) +
-                                                            " rows do not fit on a cylinder of " +
-                                                            std::to_string(config.slotTilesCount) + " tiles"};
+      return KeyError(JsonKeyPath(path, "rows"), std::to_string(reel.rows) + " rows do not fit on a cylinder of " +
+                                                     std::to_string(config.slotTilesCount) + " tiles");
     }
   }
-  return std::nullopt;
+  return Ok();
 }
 
-std::optional<JsonReadProblem> CheckPayTable(const MachineConfig& config) {
+Result<void> CheckPayTable(const MachineConfig& config) {
   const auto reels = config.reels.size();
   for (std::size_t p = 0; p < config.payTable.size(); ++p) {
     const auto path = JsonKeyPath(JsonIndexPath("payTable", p), "line");
     const auto& line = config.payTable[p]->line;
     if (line.size() != reels) {
-      return JsonReadProblem{
-          path, "has " + std::to_string(line.size()) + " entries, the machine has " + std::to_string(reels) + " reels"};
+      return KeyError(
+          path, "has " + std::to_string(line.size()) + " entries, the machine has " + std::to_string(reels) + " reels");
     }
     for (std::size_t i = 0; i < line.size(); ++i) {
       if (line[i] != PayLine::kAnySymbol && !IsSymbol(config, line[i])) {
@@ -58,42 +56,40 @@ std::optional<JsonReadProblem> CheckPayTable(const MachineConfig& config) {
       }
     }
   }
-  return std::nullopt;
+  return Ok();
 }
 
-std::optional<JsonReadProblem> CheckLines(const MachineConfig& config) {
+Result<void> CheckLines(const MachineConfig& config) {
   for (std::size_t l = 0; l < config.lines.size(); ++l) {
     const auto path = JsonKeyPath(JsonIndexPath("lines", l), "rows");
     const auto& rows = config.lines[l].rows;
     if (rows.size() != config.reels.size()) {
-      return JsonReadProblem{path, "has " + std::to_string(rows.size()) + " entries, the machine has " +
-                                       std::to_string(config.reels.size()) + " reels"};
+      return KeyError(path, "has " + std::to_string(rows.size()) + " entries, the machine has " +
+                                std::to_string(config.reels.size()) + " reels");
     }
     for (std::size_t r = 0; r < rows.size(); ++r) {
       const auto reelRows = config.reels[r].rows;
       if (rows[r] < -1 || rows[r] >= reelRows) {
-        return JsonReadProblem{JsonIndexPath(path, r), "row " + std::to_string(rows[r]) + " is not on reel " +
-                                                           std::to_string(r) + ", which has rows 0.." +
-                                                           std::to_string(reelRows - 1) + " (-1 for none)"};
+        return KeyError(JsonIndexPath(path, r), "row " + std::to_string(rows[r]) + " is not on reel " +
+                                                    std::to_string(r) + ", which has rows 0.." +
+                                                    std::to_string(reelRows - 1) + " (-1 for none)");
       }
     }
     const auto& handles = config.lines[l].handlesPositions;
     for (std::size_t h = 0; h < handles.size(); ++h) {
       if (handles[h].size() != 2) {
-        return JsonReadProblem{
-            JsonIndexPath(JsonKeyPath(JsonIndexPath("lines", l), "handlesPositions"), h),
-            "a curve point is [x, y], this one has " + std::to_string(handles[h].size()) + " numbers"};
+        return KeyError(JsonIndexPath(JsonKeyPath(JsonIndexPath("lines", l), "handlesPositions"), h),
+                        "a curve point is [x, y], this one has " + std::to_string(handles[h].size()) + " numbers");
       }
     }
     if (handles.size() == 1) {
-      return JsonReadProblem{JsonKeyPath(JsonIndexPath("lines", l), "handlesPositions"),
-                             "a curve needs at least two points"};
+      return KeyError(JsonKeyPath(JsonIndexPath("lines", l), "handlesPositions"), "a curve needs at least two points");
     }
   }
-  return std::nullopt;
+  return Ok();
 }
 
-std::optional<JsonReadProblem> CheckSpecialSymbols(const MachineConfig& config) {
+Result<void> CheckSpecialSymbols(const MachineConfig& config) {
   if (config.useWild && !IsSymbol(config, config.wild_id)) return OutsideIcons(config, "wild_id", config.wild_id);
   if (config.useScatter && !IsSymbol(config, config.scatter_id)) {
     return OutsideIcons(config, "scatter_id", config.scatter_id);
@@ -101,26 +97,25 @@ std::optional<JsonReadProblem> CheckSpecialSymbols(const MachineConfig& config) 
   if (config.jp_symbol_id != -1 && !IsSymbol(config, config.jp_symbol_id)) {
     return OutsideIcons(config, "jp_symbol_id", config.jp_symbol_id);
   }
-  return std::nullopt;
+  return Ok();
 }
 
 }  // namespace
 
-std::optional<JsonReadProblem> CheckMachine(const MachineConfig& config) {
-  if (config.slotIcons.empty()) return JsonReadProblem{"slotIcons", "a machine needs at least one symbol"};
+Result<void> CheckMachine(const MachineConfig& config) {
+  if (config.slotIcons.empty()) return KeyError("slotIcons", "a machine needs at least one symbol");
   for (std::size_t i = 0; i < config.slotIcons.size(); ++i) {
     if (config.slotIcons[i].iconName.empty()) {
-      return JsonReadProblem{JsonKeyPath(JsonIndexPath("slotIcons", i), "iconSprite"),
-                             "the symbol has no picture name"};
+      return KeyError(JsonKeyPath(JsonIndexPath("slotIcons", i), "iconSprite"), "the symbol has no picture name");
     }
   }
   if (config.slotTilesCount < 1) {
-    return JsonReadProblem{"slotTilesCount",
-                           "a cylinder needs at least one tile, found " + std::to_string(config.slotTilesCount)};
+    return KeyError("slotTilesCount",
+                    "a cylinder needs at least one tile, found " + std::to_string(config.slotTilesCount));
   }
-  if (auto problem = CheckReels(config)) return problem;
-  if (auto problem = CheckPayTable(config)) return problem;
-  if (auto problem = CheckLines(config)) return problem;
+  SLOTS_TRY_VOID(CheckReels(config));
+  SLOTS_TRY_VOID(CheckPayTable(config));
+  SLOTS_TRY_VOID(CheckLines(config));
   return CheckSpecialSymbols(config);
 }
 

@@ -186,32 +186,28 @@ void MachineReader::ReadMachine(const Json& root, MachineConfig& config) {
   Finish(object);
 }
 
-}  // namespace
-
-std::string MachineFileError::Message() const {
-  return file + ": " + (keyPath.empty() ? "" : keyPath + ": ") + problem;
-}
-
-std::variant<MachineConfig, MachineFileError> ParseMachine(std::string_view text, std::string_view fileName) {
-  const auto fail = [fileName](std::string keyPath, std::string problem) {
-    return MachineFileError{std::string(fileName), std::move(keyPath), std::move(problem)};
-  };
-  std::string parseError;
-  const auto root = ParseJson(text, &parseError);
-  if (!root) return fail("", "not valid JSON: " + parseError);
+Result<MachineConfig> ReadAndCheck(std::string_view text, std::string_view fileName) {
+  const auto root = ParseJson(text);
+  if (!root) return Error("not valid JSON: " + root.Error().ToString());
 
   MachineConfig config;
   MachineReader reader(fileName);
   reader.ReadMachine(*root, config);
-  if (const auto& problem = reader.Fields().Problem()) return fail(problem->keyPath, problem->problem);
-  if (auto problem = CheckMachine(config)) return fail(std::move(problem->keyPath), std::move(problem->problem));
+  SLOTS_TRY_VOID(reader.Fields().Outcome());
+  SLOTS_TRY_VOID(CheckMachine(config));
   config.ValidateAll();
   return config;
 }
 
-std::variant<MachineConfig, MachineFileError> LoadMachineFile(std::string_view resourcePath) {
+}  // namespace
+
+Result<MachineConfig> ParseMachine(std::string_view text, std::string_view fileName) {
+  return ReadAndCheck(text, fileName).WithSource(std::string(fileName));
+}
+
+Result<MachineConfig> LoadMachineFile(std::string_view resourcePath) {
   const auto text = Resources::LoadText(resourcePath);
-  if (!text) return MachineFileError{std::string(resourcePath), "", "the file cannot be read"};
+  if (!text) return Error("the file cannot be read").WithSource(std::string(resourcePath));
   return ParseMachine(*text, resourcePath);
 }
 

@@ -30,21 +30,21 @@ std::vector<Triple> MakeTriples(const std::vector<std::int32_t>& strip, std::int
 }
 }  // namespace
 
-std::variant<std::unique_ptr<PayoutMachine>, std::string> PayoutMachine::Create(const MachineConfig& config) {
+Result<std::unique_ptr<PayoutMachine>> PayoutMachine::Create(const MachineConfig& config) {
   std::int64_t combinations = 1;
   for (std::size_t reel = 0; reel < config.reels.size(); ++reel) {
     const std::size_t length = config.reels[reel].symbOrder.size();
-    if (length == 0) return fmt::format("reels[{}]: the strip is empty", reel);
+    if (length == 0) return Error(fmt::format("reels[{}]: the strip is empty", reel));
     if (length > ComboCounterT::kMaxStrip) {
-      return fmt::format("reels[{}]: the strip has {} symbols; the combination counter holds at most {}", reel, length,
-                         ComboCounterT::kMaxStrip);
+      return Error(fmt::format("reels[{}]: the strip has {} symbols; the combination counter holds at most {}", reel,
+                               length, ComboCounterT::kMaxStrip));
     }
     if (combinations > std::numeric_limits<std::int64_t>::max() / static_cast<std::int64_t>(length)) {
-      return std::string("the machine has more stop combinations than 64 bits can count");
+      return Error("the machine has more stop combinations than 64 bits can count");
     }
     combinations *= static_cast<std::int64_t>(length);
   }
-  if (config.reels.empty()) return std::string("the machine has no reels");
+  if (config.reels.empty()) return Error("the machine has no reels");
 
   std::unique_ptr<PayoutMachine> machine(new PayoutMachine());
   machine->config = config;
@@ -56,7 +56,7 @@ std::variant<std::unique_ptr<PayoutMachine>, std::string> PayoutMachine::Create(
     rows.push_back(reel.rows);
   }
   machine->lineRows = LineRows(config);
-  if (machine->lineRows.empty()) return std::string("the machine has no pay lines");
+  if (machine->lineRows.empty()) return Error("the machine has no pay lines");
   machine->window = VirtualWindow(rows);
   for (const std::vector<std::int32_t>& line : machine->lineRows) machine->lines.emplace_back(machine->window, line);
   return machine;

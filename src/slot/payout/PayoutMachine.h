@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/Result.h"
 #include "slot/config/MachineConfig.h"
 #include "slot/config/PayLine.h"
 #include "slot/config/SlotRecords.h"
@@ -51,7 +52,7 @@ public:
   // Refuses a machine the calculator cannot measure: a strip longer than the combination
   // counter holds (255), a machine without pay lines, or more stop combinations than 64 bits
   // count.
-  static std::variant<std::unique_ptr<PayoutMachine>, std::string> Create(const MachineConfig& config);
+  static Result<std::unique_ptr<PayoutMachine>> Create(const MachineConfig& config);
 
   // The window and the lines refer to each other and to this machine: it stays where it is.
   PayoutMachine(const PayoutMachine&) = delete;

@@ -30,8 +30,8 @@ struct SlotSceneTest : ::testing::TestWithParam<const char*> {
 TEST_P(SlotSceneTest, BuildsTheMachinesReelsOnTheirStops) {
   const std::string name = GetParam();
   const auto loaded = Zelto::LoadMachineFile("machines/" + name + ".json");
-  ASSERT_TRUE(std::holds_alternative<Zelto::MachineConfig>(loaded));
-  const Zelto::MachineConfig& machine = std::get<Zelto::MachineConfig>(loaded);
+  ASSERT_TRUE(loaded) << loaded.Error().ToString();
+  const Zelto::MachineConfig& machine = *loaded;
 
   RegisterSlotScenes();
   ASSERT_TRUE(SceneManager::LoadScene(name));

@@ -6,7 +6,7 @@ namespace {
 
 std::vector<std::string> Keys(const std::string& text) {
   std::vector<std::string> keys;
-  const Json object = ParseJson(text).value_or(Json());
+  const Json object = ParseJson(text).ValueOr(Json());
   for (const auto& [key, value] : object.items()) keys.push_back(key);
   return keys;
 }
@@ -35,10 +35,9 @@ TEST(AccountRecordsTest, ReadingKeepsDefaultsForAbsentKeysAndIgnoresUnknownOnes)
   EXPECT_EQ(player->gamepoint, 500);
   EXPECT_EQ(DumpJson(Json(*player)), DumpJson(Json(PlayerRegisterInfo{.gamepoint = 500})));
 
-  JsonError error;
   const auto game =
-      ParseJsonRecord<GameInfo>(R"({"gamelevels":7,"gamelevelprogress":40.5,"bonus":true,"regdate":"2026"})", &error);
-  ASSERT_TRUE(game) << error.message;
+      ParseJsonRecord<GameInfo>(R"({"gamelevels":7,"gamelevelprogress":40.5,"bonus":true,"regdate":"2026"})");
+  ASSERT_TRUE(game) << game.Error().ToString();
   EXPECT_EQ(game->gamelevels, 7);
   EXPECT_FLOAT_EQ(game->gamelevelprogress, 40.5f);
   EXPECT_EQ(game->regdate, "2026");
@@ -60,9 +59,9 @@ TEST(AccountRecordsTest, RecordsSurviveARoundTrip) {
 
 TEST(AccountRecordsTest, TextThatIsNoRecordFailsWithAReason) {
   for (const char* text : {"", "{\"gamepoint\":", "[1,2]", "42"}) {
-    JsonError error;
-    EXPECT_FALSE(ParseJsonRecord<PlayerRegisterInfo>(text, &error)) << text;
-    EXPECT_FALSE(error.message.empty()) << text;
+    const auto read = ParseJsonRecord<PlayerRegisterInfo>(text);
+    ASSERT_FALSE(read) << text;
+    EXPECT_FALSE(read.Error().what.empty()) << text;
   }
 }
 

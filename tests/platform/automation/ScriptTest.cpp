@@ -14,8 +14,11 @@ namespace {
 
 std::vector<ScriptCommand> Parse(std::string_view text) {
   auto parsed = ParseScript(text);
-  if (auto* error = std::get_if<ScriptError>(&parsed)) ADD_FAILURE() << error->line << ": " << error->message;
-  return std::get<std::vector<ScriptCommand>>(parsed);
+  if (!parsed) {
+    ADD_FAILURE() << parsed.Error().ToString();
+    return {};
+  }
+  return *parsed;
 }
 
 class NoScreen : public ScriptHost {
@@ -67,8 +70,8 @@ TEST(Script, RejectsMalformedLinesWithTheirNumber) {
   };
   for (const auto& [text, line] : cases) {
     auto parsed = ParseScript(text);
-    ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed)) << text;
-    EXPECT_EQ(std::get<ScriptError>(parsed).line, line) << text;
+    ASSERT_FALSE(parsed) << text;
+    EXPECT_EQ(parsed.Error().line, line) << text;
   }
 }
 

@@ -40,18 +40,18 @@ TEST_F(AtomicFileTest, InterruptedBeforeRenameKeepsTheOldFile) {
     EXPECT_EQ(temporary.parent_path(), file.parent_path());
     return false;
   });
-  std::string error;
-  EXPECT_FALSE(AtomicFile::Write(file, "new contents", &error));
-  EXPECT_THAT(error, HasSubstr("interrupted"));
+  const auto written = AtomicFile::Write(file, "new contents");
+  ASSERT_FALSE(written);
+  EXPECT_THAT(written.Error().ToString(), HasSubstr("interrupted"));
   EXPECT_EQ(seenInTemporary, "new contents");  // the new bytes were complete before the rename
   EXPECT_EQ(ScratchDir::ReadFile(file), "old contents");
   EXPECT_THAT(FileNames(dir_.path()), ::testing::ElementsAre("settings.json"));
 }
 
 TEST_F(AtomicFileTest, MissingFolderIsAnErrorNotACrash) {
-  std::string error;
-  EXPECT_FALSE(AtomicFile::Write(dir_ / "no-such-folder" / "x.json", "x", &error));
-  EXPECT_THAT(error, HasSubstr("no-such-folder"));
+  const auto written = AtomicFile::Write(dir_ / "no-such-folder" / "x.json", "x");
+  ASSERT_FALSE(written);
+  EXPECT_THAT(written.Error().ToString(), HasSubstr("no-such-folder"));
 }
 
 TEST(ReadFile, ReadsEveryByteOrSaysWhyNot) {
@@ -63,9 +63,9 @@ TEST(ReadFile, ReadsEveryByteOrSaysWhyNot) {
   EXPECT_EQ(std::string(bytes->begin(), bytes->end()), binary);
 
   for (const auto& bad : {dir / "missing.bin", dir.path()}) {
-    std::string error;
-    EXPECT_FALSE(ReadFileBytes(bad, &error));
-    EXPECT_THAT(error, HasSubstr(bad.string()));
+    const auto read = ReadFileBytes(bad);
+    ASSERT_FALSE(read);
+    EXPECT_THAT(read.Error().ToString(), HasSubstr(bad.string()));
   }
 }
 

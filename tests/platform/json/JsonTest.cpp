@@ -38,10 +38,9 @@ TEST(Json, ParseErrorsAreReportedWithTheirByteOffsetNeverThrown) {
       {"\"\xc3\x28\"", "parse error at byte 3: "},  // invalid UTF-8 inside a string
   };
   for (const Case& c : cases) {
-    std::string error;
-    EXPECT_FALSE(ParseJson(c.text, &error)) << c.text;
-    EXPECT_THAT(error, StartsWith(c.expectedStart)) << c.text;
-    EXPECT_FALSE(ParseJson(c.text));  // without an error sink
+    const auto parsed = ParseJson(c.text);
+    ASSERT_FALSE(parsed) << c.text;
+    EXPECT_THAT(parsed.Error().ToString(), StartsWith(c.expectedStart)) << c.text;
   }
 }
 
@@ -108,13 +107,13 @@ TEST(Json, RecordsKeepDefaultsForMissingOrWrongFieldsAndIgnoreUnknownOnes) {
 
 TEST(Json, ParseJsonRecordRefusesWhatIsNoObject) {
   for (const char* text : {"[1, 2]", "\"text\"", "{broken"}) {
-    JsonError error;
-    EXPECT_FALSE(ParseJsonRecord<Account>(text, &error)) << text;
-    EXPECT_FALSE(error.message.empty()) << text;
+    const auto read = ParseJsonRecord<Account>(text);
+    ASSERT_FALSE(read) << text;
+    EXPECT_FALSE(read.Error().what.empty()) << text;
   }
-  JsonError error;
-  ParseJsonRecord<Account>("17", &error);
-  EXPECT_THAT(error.message, HasSubstr("expected a JSON object"));
+  const auto number = ParseJsonRecord<Account>("17");
+  ASSERT_FALSE(number);
+  EXPECT_THAT(number.Error().ToString(), HasSubstr("expected a JSON object"));
 }
 
 TEST(Json, DumpNeverThrowsOnTextThatIsNotUtf8) {

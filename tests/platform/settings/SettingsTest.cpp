@@ -42,7 +42,7 @@ protected:
   }
   // What another session reading the file right now would find.
   static SettingValues OnDisk(const std::filesystem::path& file) {
-    return DecodeSettings(ScratchDir::ReadFile(file), nullptr).value_or(SettingValues{{"<unreadable>", 0}});
+    return DecodeSettings(ScratchDir::ReadFile(file)).ValueOr(SettingValues{{"<unreadable>", 0}});
   }
 
   ScratchDir dir_;

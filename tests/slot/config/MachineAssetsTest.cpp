@@ -31,8 +31,8 @@ TEST(MachineAssets, EverySlotSceneHasAMachineFileThatLoadsWithTheLayoutOfItsName
   for (const auto& shape : kMachines) {
     SCOPED_TRACE(shape.file);
     auto result = LoadMachineFile(std::string("machines/") + shape.file + ".json");
-    if (const auto* error = std::get_if<MachineFileError>(&result)) FAIL() << error->Message();
-    const auto& config = std::get<MachineConfig>(result);
+    if (!result) FAIL() << result.Error().ToString();
+    const auto& config = *result;
     std::vector<std::int32_t> rows;
     for (const auto& reel : config.reels) rows.push_back(reel.rows);
     EXPECT_EQ(rows, shape.rows);
@@ -48,13 +48,13 @@ TEST(MachineAssets, EverySlotSceneHasAMachineFileThatLoadsWithTheLayoutOfItsName
 
 TEST(MachineAssets, TheBonusMachineBindsARowToTheFortuneWheelAndTheJackpotMachineUsesAllThree) {
   Resources::SetRoots({SLOTS_ASSETS_DIR});
-  const auto bonus = std::get<MachineConfig>(LoadMachineFile("machines/Slot_3X3_Bonusgame.json"));
+  const auto bonus = LoadMachineFile("machines/Slot_3X3_Bonusgame.json").Value();
   bool wheel = false;
   for (const auto& row : bonus.payTable) {
     for (const auto& handler : row->LineEvent.handlers) wheel = wheel || handler == "StartFortuneWheel";
   }
   EXPECT_TRUE(wheel);
-  const auto jackpot = std::get<MachineConfig>(LoadMachineFile("machines/Slot_3X5Jackpot.json"));
+  const auto jackpot = LoadMachineFile("machines/Slot_3X5Jackpot.json").Value();
   EXPECT_TRUE(jackpot.useMiniJacPot && jackpot.useMaxiJacPot && jackpot.useMegaJacPot);
 }
 

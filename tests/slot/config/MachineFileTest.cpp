@@ -14,8 +14,8 @@ constexpr std::string_view kMinimal = R"({"slotIcons": ["cherries", "lemon"], "r
 
 MachineConfig Parsed(std::string_view text) {
   auto result = ParseMachine(text, "test.json");
-  if (auto* error = std::get_if<MachineFileError>(&result)) ADD_FAILURE() << error->Message();
-  return std::holds_alternative<MachineConfig>(result) ? std::get<MachineConfig>(std::move(result)) : MachineConfig{};
+  if (!result) ADD_FAILURE() << result.Error().ToString();
+  return result ? std::move(result).Value() : MachineConfig{};
 }
 
 TEST(MachineFile, OmittedKeysKeepTheDefaultsOfANewComponent) {
@@ -186,12 +186,12 @@ TEST(MachineFile, FaultsNameTheFileTheKeyPathAndTheProblem) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const auto result = ParseMachine(c.text, "machines/Test.json");
-    const auto* error = std::get_if<MachineFileError>(&result);
-    ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->file, "machines/Test.json");
-    EXPECT_EQ(error->keyPath, c.keyPath);
-    EXPECT_NE(error->problem.find(c.problemPart), std::string::npos) << error->problem;
-    EXPECT_EQ(error->Message().rfind("machines/Test.json: ", 0), 0u);
+    ASSERT_FALSE(result);
+    const Error& error = result.Error();
+    EXPECT_EQ(error.source, "machines/Test.json");
+    EXPECT_EQ(error.key, c.keyPath);
+    EXPECT_NE(error.what.find(c.problemPart), std::string::npos) << error.what;
+    EXPECT_EQ(error.ToString().rfind("machines/Test.json: ", 0), 0u);
   }
 }
 
@@ -214,10 +214,9 @@ TEST(MachineFile, UnknownKeysAreLoggedAndSkipped) {
 
 TEST(MachineFile, AMissingFileIsAnError) {
   const auto result = LoadMachineFile("machines/NoSuchMachine.json");
-  const auto* error = std::get_if<MachineFileError>(&result);
-  ASSERT_NE(error, nullptr);
-  EXPECT_EQ(error->file, "machines/NoSuchMachine.json");
-  EXPECT_NE(error->problem.find("cannot be read"), std::string::npos);
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.Error().source, "machines/NoSuchMachine.json");
+  EXPECT_NE(result.Error().what.find("cannot be read"), std::string::npos);
 }
 
 }  // namespace

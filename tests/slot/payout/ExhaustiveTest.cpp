@@ -136,8 +136,8 @@ TEST(Exhaustive, RefusesMachinesItCannotMeasure) {
   };
   for (const Case& c : cases) {
     auto created = PayoutMachine::Create(c.config);
-    ASSERT_TRUE(std::holds_alternative<std::string>(created));
-    EXPECT_EQ(std::get<std::string>(created), c.error);
+    ASSERT_FALSE(created);
+    EXPECT_EQ(created.Error().ToString(), c.error);
   }
 }
 

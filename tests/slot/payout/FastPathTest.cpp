@@ -93,10 +93,10 @@ TEST(FastPath, AgreesWithThePlainEvaluationOnTheShippedMachines) {
     if (entry.path().extension() != ".json") continue;
     const std::string name = "machines/" + entry.path().filename().string();
     auto loaded = LoadMachineFile(name);
-    ASSERT_TRUE(std::holds_alternative<MachineConfig>(loaded)) << name;
+    ASSERT_TRUE(loaded) << loaded.Error().ToString();
     // Four stops keep every line, row and wild variant in play at a size the plain evaluation
     // covers quickly; the machine of every possible line gets two.
-    const MachineConfig& config = std::get<MachineConfig>(loaded);
+    const MachineConfig& config = *loaded;
     ExpectFastEqualsPlain(Shortened(config, config.createAllPossibleLines ? 2 : 4), name);
   }
 }

@@ -38,5 +38,5 @@ inline std::shared_ptr<Zelto::PayLine> Row(std::vector<std::int32_t> line, std::
 
 inline std::unique_ptr<Zelto::PayoutMachine> MakePayout(const Zelto::MachineConfig& config) {
   auto created = Zelto::PayoutMachine::Create(config);
-  return std::move(std::get<std::unique_ptr<Zelto::PayoutMachine>>(created));
+  return std::move(created).Value();
 }
