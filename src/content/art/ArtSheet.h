@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
 #include "content/art/ArtKit.h"
 
 // A contact sheet: every standard asset at a viewing size, grouped and labelled on one image,
@@ -15,6 +16,6 @@ struct ArtSheet {
 ArtSheet ComposeArtSheet(ArtKit& kit);
 
 // Makes the kit from the system fonts and writes its contact sheet as a PNG (the
-// `--art-sheet FILE.png` action). False with `error` set if an asset could not be made or
-// the file could not be written; the sheet is still written when only assets are missing.
-bool WriteArtSheet(const std::filesystem::path& file, std::string& error);
+// `--art-sheet FILE.png` action). An error if an asset could not be made or the file could not
+// be written; the sheet is still written when only assets are missing.
+Result<void> WriteArtSheet(const std::filesystem::path& file);
