@@ -5,7 +5,7 @@
 
 Pixels BlankPixels(int width, int height, Rgb fill, std::uint8_t alpha) {
   if (width <= 0 || height <= 0) return {};
-  Pixels p{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+  Pixels p{width, height, std::vector<std::uint8_t>(RgbaBytes(width, height))};
   for (std::size_t i = 0; i < p.rgba.size(); i += 4) {
     p.rgba[i] = fill.r;
     p.rgba[i + 1] = fill.g;
@@ -21,8 +21,8 @@ void DrawOver(Pixels& canvas, const Pixels& image, int x, int y, double opacity)
   const float strength = static_cast<float>(std::clamp(opacity, 0.0, 1.0));
   for (int sy = fromY; sy < toY; ++sy) {
     for (int sx = fromX; sx < toX; ++sx) {
-      const std::uint8_t* src = &image.rgba[(static_cast<std::size_t>(sy) * image.width + sx) * 4];
-      std::uint8_t* dst = &canvas.rgba[(static_cast<std::size_t>(sy + y) * canvas.width + sx + x) * 4];
+      const std::uint8_t* src = &image.rgba[RgbaOffset(image.width, sx, sy)];
+      std::uint8_t* dst = &canvas.rgba[RgbaOffset(canvas.width, sx + x, sy + y)];
       const float sa = src[3] / 255.0f * strength;
       if (sa <= 0.0f) continue;
       const float da = dst[3] / 255.0f;

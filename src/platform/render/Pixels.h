@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -12,3 +13,14 @@ struct Pixels {
 
   bool empty() const { return width <= 0 || height <= 0; }
 };
+
+// Byte counts and offsets of RGBA buffers (Pixels and their float twins) in size_t, widened before
+// the multiply so a large image cannot overflow int. Sides and coordinates are never negative here:
+// every caller clips to the image first.
+inline std::size_t RgbaBytes(int width, int height) {
+  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+// The first byte of pixel (x, y) in a buffer `width` pixels wide.
+inline std::size_t RgbaOffset(int width, int x, int y) {
+  return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+}

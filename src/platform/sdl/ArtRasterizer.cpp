@@ -32,11 +32,12 @@ std::string SizeProblem(int width, int height) {
 ArtResult ToPixels(SDL_Surface* surface) {
   SurfaceHandle rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) return Error(fmt::format("pixel conversion failed: {}", SDL_GetError()));
-  Pixels out{rgba->w, rgba->h, std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w) * rgba->h * 4)};
-  const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
+  Pixels out{rgba->w, rgba->h, std::vector<std::uint8_t>(RgbaBytes(rgba->w, rgba->h))};
+  const std::size_t rowBytes = RgbaBytes(rgba->w, 1);
   SDL_LockSurface(rgba.get());
   for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(&out.rgba[y * rowBytes], static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, rowBytes);
+    std::memcpy(&out.rgba[RgbaOffset(rgba->w, 0, y)], static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                rowBytes);
   }
   SDL_UnlockSurface(rgba.get());
   return out;
@@ -45,7 +46,7 @@ ArtResult ToPixels(SDL_Surface* surface) {
 // `image` centred on a transparent width x height canvas (cut if larger).
 Pixels Centred(const Pixels& image, int width, int height) {
   if (image.width == width && image.height == height) return image;
-  Pixels out{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 0)};
+  Pixels out{width, height, std::vector<std::uint8_t>(RgbaBytes(width, height), 0)};
   const int offsetX = (width - image.width) / 2;
   const int offsetY = (height - image.height) / 2;
   for (int y = 0; y < image.height; ++y) {
@@ -54,8 +55,7 @@ Pixels Centred(const Pixels& image, int width, int height) {
     for (int x = 0; x < image.width; ++x) {
       const int tx = x + offsetX;
       if (tx < 0 || tx >= width) continue;
-      std::memcpy(&out.rgba[(static_cast<std::size_t>(ty) * width + tx) * 4],
-                  &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4], 4);
+      std::memcpy(&out.rgba[RgbaOffset(width, tx, ty)], &image.rgba[RgbaOffset(image.width, x, y)], 4);
     }
   }
   return out;
@@ -216,7 +216,7 @@ ArtResult ArtRasterizer::RenderText(std::string_view utf8, const TextArtStyle& s
 }
 
 Result<void> ArtRasterizer::SavePng(const Pixels& image, const std::filesystem::path& file) {
-  if (image.empty() || image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
+  if (image.empty() || image.rgba.size() != RgbaBytes(image.width, image.height)) {
     return Error("the image is empty or its size does not match its pixel data");
   }
   // The surface only borrows the bytes for the duration of the save.

@@ -86,23 +86,23 @@ Pixels ResizePixels(const Pixels& source, int width, int height) {
   const std::vector<Taps> across = AxisTaps(source.width, width);
   const std::vector<Taps> down = AxisTaps(source.height, height);
 
-  Plane wide(static_cast<std::size_t>(width) * source.height * 4, 0.0f);
+  Plane wide(RgbaBytes(width, source.height), 0.0f);
   for (int y = 0; y < source.height; ++y) {
     for (int x = 0; x < width; ++x) {
       const Taps& t = across[static_cast<std::size_t>(x)];
-      float* dst = &wide[(static_cast<std::size_t>(y) * width + x) * 4];
+      float* dst = &wide[RgbaOffset(width, x, y)];
       for (std::size_t k = 0; k < t.weights.size(); ++k) {
-        const float* src = &in[(static_cast<std::size_t>(y) * source.width + t.first + static_cast<int>(k)) * 4];
+        const float* src = &in[RgbaOffset(source.width, t.first + static_cast<int>(k), y)];
         for (int c = 0; c < 4; ++c) dst[c] += src[c] * t.weights[k];
       }
     }
   }
-  Plane out(static_cast<std::size_t>(width) * height * 4, 0.0f);
+  Plane out(RgbaBytes(width, height), 0.0f);
   for (int y = 0; y < height; ++y) {
     const Taps& t = down[static_cast<std::size_t>(y)];
     for (std::size_t k = 0; k < t.weights.size(); ++k) {
-      const float* srcRow = &wide[static_cast<std::size_t>(t.first + static_cast<int>(k)) * width * 4];
-      float* dstRow = &out[static_cast<std::size_t>(y) * width * 4];
+      const float* srcRow = &wide[RgbaOffset(width, 0, t.first + static_cast<int>(k))];
+      float* dstRow = &out[RgbaOffset(width, 0, y)];
       for (int i = 0; i < width * 4; ++i) dstRow[i] += srcRow[i] * t.weights[k];
     }
   }
@@ -113,7 +113,7 @@ PixelBounds VisibleBounds(const Pixels& image) {
   int minX = image.width, minY = image.height, maxX = -1, maxY = -1;
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
-      if (image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3] == 0) continue;
+      if (image.rgba[RgbaOffset(image.width, x, y) + 3] == 0) continue;
       minX = std::min(minX, x);
       maxX = std::max(maxX, x);
       minY = std::min(minY, y);
@@ -130,12 +130,10 @@ Pixels CropPixels(const Pixels& image, const PixelBounds& requested) {
   area.y = std::clamp(requested.y, 0, image.height);
   area.width = std::clamp(requested.x + requested.width, area.x, image.width) - area.x;
   area.height = std::clamp(requested.y + requested.height, area.y, image.height) - area.y;
-  Pixels out{area.width, area.height,
-             std::vector<std::uint8_t>(static_cast<std::size_t>(area.width) * area.height * 4)};
+  Pixels out{area.width, area.height, std::vector<std::uint8_t>(RgbaBytes(area.width, area.height))};
   for (int y = 0; y < area.height; ++y) {
-    const auto* from = &image.rgba[(static_cast<std::size_t>(area.y + y) * image.width + area.x) * 4];
-    std::copy(from, from + static_cast<std::size_t>(area.width) * 4,
-              &out.rgba[static_cast<std::size_t>(y) * area.width * 4]);
+    const auto* from = &image.rgba[RgbaOffset(image.width, area.x, area.y + y)];
+    std::copy(from, from + RgbaBytes(area.width, 1), &out.rgba[RgbaOffset(area.width, 0, y)]);
   }
   return out;
 }

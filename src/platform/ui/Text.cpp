@@ -9,8 +9,8 @@ Text::Measurer& measurer() {
 // Code points, not bytes, so the estimate does not grow with multi-byte characters.
 int CountCodePoints(std::string_view s) {
   int n = 0;
-  for (unsigned char c : s) {
-    if ((c & 0xC0) != 0x80) ++n;
+  for (char c : s) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
   }
   return n;
 }

@@ -23,7 +23,8 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
       ++i;
       continue;
     }
-    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+    // The lead byte keeps its payload bits below the length marker.
+    char32_t cp = length == 1 ? lead : static_cast<char32_t>(lead & (0x7Fu >> length));
     bool ok = true;
     for (int k = 1; k < length; ++k) {
       const auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);

@@ -20,9 +20,9 @@ void GridPlacer::Arrange() {
   const int used = std::min(perRow, count);
   const int rows = (count + perRow - 1) / perRow;
   const Vector2 pitch = cellSize + spacing;
-  const Vector2 block{used * pitch.x - spacing.x, rows * pitch.y - spacing.y};
+  const Vector2 block{static_cast<float>(used) * pitch.x - spacing.x, static_cast<float>(rows) * pitch.y - spacing.y};
   for (int i = 0; i < count; ++i) {
-    const int column = i % perRow, row = i / perRow;
+    const auto column = static_cast<float>(i % perRow), row = static_cast<float>(i / perRow);
     RectTransform& cell = *cells[static_cast<std::size_t>(i)];
     cell.anchorMin = cell.anchorMax = {0.5f, 0.5f};
     cell.anchoredPosition = {

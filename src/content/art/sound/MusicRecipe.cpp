@@ -50,8 +50,9 @@ std::vector<float> MusicLoop() {
     AddTone(out, start + 2 * kBeat, 0.9 * kBeat, NoteFrequency(bar.fifth), 0.45, bass, kBass);
     AddTone(out, start + 3 * kBeat, 0.88 * kBeat, NoteFrequency(bar.approach), 0.4, bass, kBass);
     AddTone(out, start + 2 * kBeat, 1.9 * kBeat, NoteFrequency(bar.vibes), 0.12, vibes, BellPartials());
-    for (int beat : {1, 3}) {
-      AddNoise(out, start + beat * kBeat, 0.22, 0.05, 7000.0, brush, static_cast<std::uint32_t>(100 + b * 4 + beat));
+    for (std::size_t beat : {1u, 3u}) {
+      AddNoise(out, start + static_cast<double>(beat) * kBeat, 0.22, 0.05, 7000.0, brush,
+               static_cast<std::uint32_t>(100 + b * 4 + beat));
     }
   }
   Finish(out, 0.6);
