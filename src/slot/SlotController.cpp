@@ -50,8 +50,8 @@ void SlotController::OnDestroy() {
 
 void SlotController::CancelPresentations() {
   if (!winController) return;
-  services.Presentation().WinLightCancel();
-  services.Presentation().WinZoomCancel();
+  Services().Presentation().WinLightCancel();
+  Services().Presentation().WinZoomCancel();
 }
 
 }  // namespace Zelto

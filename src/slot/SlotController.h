@@ -10,6 +10,7 @@
 #include "platform/routine/Waits.h"
 #include "slot/config/MachineConfig.h"
 #include "slot/config/RNG.h"
+#include "slot/spin/SpinCycle.h"
 #include "slot/spin/SpinServices.h"
 
 class GameObject;
@@ -24,7 +25,8 @@ class WinController;
 // The machine of a slot scene: its configuration (the inherited fields), the reels, the full
 // pay table, the win controller and the stop generator that redraws every reel's stop each
 // frame, and the spin cycle: a press takes a free spin or the bet, turns the reels, pays what
-// the window won and either unlocks the controls or starts the next spin of a series.
+// the window won and either unlocks the controls or starts the next spin of a series. The
+// spin itself is a SpinCycle; the operations here are the machine's face to the HUD and scene.
 class SlotController final : public Component, public SlotControllerConfig {
 public:
   static SlotController* Instance() { return instance; }
@@ -43,31 +45,35 @@ public:
   std::vector<std::shared_ptr<PayLine>> payTableFull;
   std::unique_ptr<WinController> winController;
   std::unique_ptr<RNG> rng;
-  // Reused by every spin, so that a spin allocates no waits.
+  // The spin's polling intervals, reused by every spin so that a spin allocates no waits.
   std::unique_ptr<WaitSeconds> wfs0_2;
   std::unique_ptr<WaitSeconds> wfs0_1;
 
   bool auto_ = false;  // auto-spin mode, written by the HUD (`auto` is a C++ keyword)
   std::uint32_t spinCount = 0;
-  std::int32_t autoCount = 1;
-  bool slotsRunned = false;
-  bool playFreeSpins = false;
+  std::int32_t autoCount = 1;  // spins left in the auto-spin series
+  bool playFreeSpins = false;  // the spin just finished leaves free spins that start by themselves
   std::vector<std::vector<Triple>> tripleCombos;
-  // The popups, sounds, controls, win presentation and stage the spin drives; set by the scene.
-  SlotSpinServices services;
 
   void Configure(const SlotControllerConfig& config) { static_cast<SlotControllerConfig&>(*this) = config; }
 
   // --- Spin cycle
+  // The popups, sounds, controls, win presentation and stage the spin drives, handed over once
+  // by the scene; an error names each one it left out.
+  void WireSpinServices(SlotSpinServices services) { spinCycle_.Wire(std::move(services)); }
+  const SlotSpinServices& Services() const { return spinCycle_.Services(); }
+  SpinState CurrentSpinState() const { return spinCycle_.State(); }
+  // A spin holds the machine, from its start until its wins are paid; a request is ignored then.
+  bool SlotsRunned() const { return HoldsTheMachine(spinCycle_.State()); }
   // The spin button's click: loads the auto-spin series from the wallet, then RunSlots.
   void SpinPress();
   // Requests one spin; ignored while one runs, refused with a message when no line is selected
   // or neither a free spin nor the bet can be taken. A free spin is always used before coins.
-  void RunSlots();
+  void RunSlots() { spinCycle_.Request(); }
   // Starts every reel towards the stop drawn for it now; rotCallBack runs once, when the last
   // reel has come to rest (at once without reels).
   void RotateSlots(std::function<void()> rotCallBack);
-  // Grows each jackpot in use by its per-spin increment.
+  // Grows each jackpot in use by its per-spin increment (see JackpotBank).
   void IncreaseJackPots();
   // Unlocks (true) or locks (false) the player's controls for the state of the spin.
   void SetInputActivity(bool activity);
@@ -81,32 +87,11 @@ protected:
   void OnDestroy() override;
 
 private:
-  // Flags of one spin, shared with its callbacks so that a late callback of an ended spin
-  // can never touch the next one.
-  struct SpinProgress {
-    bool fullRotated = false;  // every reel has stopped
-    bool showEnd = false;      // the win presentation has shown every win once
-  };
-
-  // The spin itself, from taking the controls to the end of the spin.
-  Routine RunSlotsAsync();
-  Routine PayWinningSpin(std::shared_ptr<SpinProgress> spin, JackPotType jackPotType);
-  // Takes the jackpot of the spin from the wallet (it restarts from 0) and starts the
-  // celebration; the coins it was worth, 0 without a jackpot.
-  std::int32_t TakeJackPot(JackPotType jackPotType);
-  bool NoPopUp() const { return services.Popups().HasNoPopUp(); }
-  // The line bet when `useIt`, else 1.
-  std::int32_t LineBetFactor(bool useIt) const;
-  void FinishLosingSpin();
-  void EndSpin();
-  // A refused request has cancelled the presentation of the spin before it: that spin is over.
-  void ReleasePresentingSpin();
   void LogPredictedSymbols(const std::vector<std::int32_t>& stops) const;
   void CancelPresentations();
 
   static SlotController* instance;
-  RoutineHandle spinRoutine_;
-  std::shared_ptr<SpinProgress> currentSpin_;
+  SpinCycle spinCycle_{*this};
 };
 
 }  // namespace Zelto

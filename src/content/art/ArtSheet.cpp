@@ -5,7 +5,6 @@
 
 #include "content/art/ArtCatalogue.h"
 #include "content/art/PixelCompose.h"
-#include "platform/sdl/ArtRasterizer.h"
 
 namespace {
 
@@ -164,17 +163,4 @@ ArtSheet ComposeArtSheet(ArtKit& kit) {
   DrawOver(sheet.pixels, showcase, (kSheetWidth - showcase.width) / 2, kPadding);
   Layout(kit, sections, sectionsTop, &sheet.pixels);
   return sheet;
-}
-
-Result<void> WriteArtSheet(const std::filesystem::path& file) {
-  ArtRasterizer rasterizer;
-  ArtKit kit(rasterizer);
-  const ArtSheet sheet = ComposeArtSheet(kit);
-  SLOTS_TRY_VOID(ArtRasterizer::SavePng(sheet.pixels, file));
-  if (!sheet.missing.empty()) {
-    std::string what = "some art could not be made:";
-    for (const std::string& label : sheet.missing) what += " [" + label + "]";
-    return Error(std::move(what));
-  }
-  return Ok();
 }

@@ -19,7 +19,6 @@
 #include "platform/ui/Text.h"
 #include "slot/SlotController.h"
 #include "slot/config/MachineConfig.h"
-#include "slot_ui/hud/HudSpinControls.h"
 #include "slot_ui/hud/SlotMenuController.h"
 #include "slot_ui/lines/LinesController.h"
 #include "slot_ui/sound/ButtonClickSound.h"
@@ -221,7 +220,6 @@ SlotMenuController& BuildHud(Scene& scene, Zelto::SlotController& machine, const
   AdoptSpinButton(hud, scene);
 
   machine.menuController = hud;
-  machine.services.controls = std::make_shared<Zelto::HudSpinControls>(hud);
   // The scripts that play the screen through the HUD force their windows through this hook.
   scene.CreateGameObject("DebugForcedStops").AddComponent<DebugForcedStops>().machine = machine;
   return hud;

@@ -232,7 +232,8 @@ void BuildSlotScene(Scene& scene, std::string_view sceneName, const SlotSceneLoo
   BuildSlotSounds(scene);
   BuildSpinButton(scene);
   BuildSlotStage(scene);
-  AddPopupLayer(scene);  // before the wiring, which hands the spin cycle this scene's popups
-  WireSpinCycle(scene, controller);
+  AddPopupLayer(scene);
   BuildHud(scene, controller, machine, look.theme);
+  // Last: the spin cycle gets the popups, HUD and presentation built above.
+  WireSpinCycle(scene, controller);
 }

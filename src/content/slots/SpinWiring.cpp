@@ -5,7 +5,10 @@
 #include "content/slots/SpinWiringStage.h"
 #include "platform/core/Scene.h"
 #include "slot/SlotController.h"
+#include "slot/presentation/WinPresentation.h"
+#include "slot/presentation/WinPresentationService.h"
 #include "slot/wallet/SlotPlayer.h"
+#include "slot_ui/hud/HudSpinControls.h"
 #include "slot_ui/popups/SlotGuiController.h"
 #include "slot_ui/popups/SpinPopups.h"
 #include "slot_ui/sound/SlotSoundController.h"
@@ -51,10 +54,15 @@ Zelto::SlotPlayer& AddSlotWallet(Scene& scene, const Zelto::PlayerConfig& config
 }
 
 void WireSpinCycle(Scene& scene, Zelto::SlotController& machine) {
-  Zelto::SlotSpinServices& services = machine.services;
+  Zelto::SlotSpinServices services;
   if (auto* gui = scene.FindObjectOfType<Zelto::SlotGuiController>(true)) {
     services.popups = std::make_shared<Zelto::SpinPopups>(*gui);
   }
   services.sounds = std::make_shared<SceneSpinSounds>();
+  if (machine.menuController) services.controls = std::make_shared<Zelto::HudSpinControls>(machine.menuController);
+  if (auto* presentation = machine.gameObject().GetComponent<Zelto::WinPresentation>()) {
+    services.presentation = std::make_shared<Zelto::WinPresentationService>(*presentation);
+  }
   services.stage = std::make_shared<SpinStage>(machine);
+  machine.WireSpinServices(std::move(services));
 }

@@ -11,7 +11,8 @@ struct PlayerConfig;
 // The scene's wallet "SlotPlayer", configured by the machine file.
 Zelto::SlotPlayer& AddSlotWallet(Scene& scene, const Zelto::PlayerConfig& config);
 
-// Hands the machine of a slot scene what its spin drives besides the HUD (which gives its own
-// controls view): the popup layer, the slot sounds and the stage. Call it once the scene holds
-// those pieces; a piece the scene lacks is left out, and the spin runs without it.
+// Hands the machine of a slot scene everything its spin drives: the popup layer, the slot
+// sounds, the HUD's controls, the win presentation and the stage. Call it once the scene holds
+// those pieces; a piece the scene lacks is left out, reported as an error, and the spin runs
+// without it.
 void WireSpinCycle(Scene& scene, Zelto::SlotController& machine);

@@ -8,13 +8,26 @@
 #include "shell/stage/StereoCamera.h"
 #include "slot/SlotController.h"
 
+namespace {
+
+// The canvas clips of the slot scenes, named as the stage builds them.
+const char* ClipName(Zelto::StageClip clip) {
+  switch (clip) {
+    case Zelto::StageClip::SpinStart: return "GameCanvasAnimation1";
+    case Zelto::StageClip::SpinEnd: return "GameCanvasAnimation2";
+  }
+  return "";
+}
+
+}  // namespace
+
 SpinStage::SpinStage(Zelto::SlotController& machine) : machine_(&machine) {}
 
-void SpinStage::PlayGameCanvasClip(const std::string& clip) {
+void SpinStage::PlayGameCanvasClip(Zelto::StageClip clip) {
   if (!machine_) return;
   GameObject* object = machine_->gameObject().scene().Find("GameCanvas");
   GameCanvas* canvas = object != nullptr ? object->GetComponent<GameCanvas>() : nullptr;
-  if (canvas != nullptr && canvas->m_Animation) canvas->m_Animation->Play(clip);
+  if (canvas != nullptr && canvas->m_Animation) canvas->m_Animation->Play(ClipName(clip));
 }
 
 void SpinStage::StereoSetMax() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "platform/core/Ref.h"
 #include "slot/spin/SpinServices.h"
 
@@ -16,7 +14,7 @@ class SpinStage final : public Zelto::ISpinStage {
 public:
   explicit SpinStage(Zelto::SlotController& machine);
 
-  void PlayGameCanvasClip(const std::string& clip) override;
+  void PlayGameCanvasClip(Zelto::StageClip clip) override;
   void StereoSetMax() override;
   void StereoSetMin() override;
   void SetFreeBonusButtonEnabled(bool enabled) override;

@@ -20,7 +20,6 @@
 #include "slot/presentation/FXManager.h"
 #include "slot/presentation/WinLineDisplay.h"
 #include "slot/presentation/WinPresentation.h"
-#include "slot/presentation/WinPresentationService.h"
 #include "slot_ui/lines/LineBehavior.h"
 #include "slot_ui/lines/LinesController.h"
 
@@ -187,5 +186,4 @@ void BuildWinPresentation(Scene& scene, Zelto::SlotController& machine, const Sl
   presentation.machine = machine;
   presentation.lineDisplay = std::make_shared<PayLineDisplay>();
   presentation.jumpCloneSortingLayerID = effectsLayer;
-  machine.services.presentation = std::make_shared<Zelto::WinPresentationService>(presentation);
 }

@@ -18,4 +18,14 @@ ISpinControls& SlotSpinServices::Controls() const { return OrDefault(controls); 
 IWinPresentation& SlotSpinServices::Presentation() const { return OrDefault(presentation); }
 ISpinStage& SlotSpinServices::Stage() const { return OrDefault(stage); }
 
+std::vector<std::string_view> SlotSpinServices::Missing() const {
+  std::vector<std::string_view> missing;
+  if (!popups) missing.emplace_back("popups");
+  if (!sounds) missing.emplace_back("sounds");
+  if (!controls) missing.emplace_back("controls");
+  if (!presentation) missing.emplace_back("presentation");
+  if (!stage) missing.emplace_back("stage");
+  return missing;
+}
+
 }  // namespace Zelto

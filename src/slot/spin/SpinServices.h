@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/routine/Routine.h"
 #include "slot/config/SlotEnums.h"
@@ -13,7 +15,8 @@ namespace Zelto {
 // What the spin cycle asks of the screen around the machine. The popups, sounds, HUD, win
 // presentation and stage live in libraries above the machine, so the scene hands the machine
 // these narrow views of them (see SlotSpinServices). Every call has a default that does
-// nothing, so a scene without the service spins all the same.
+// nothing: a scene that leaves a service out is told so when it wires the others, and then
+// spins all the same.
 
 // The popup layer.
 class ISpinPopups {
@@ -90,13 +93,16 @@ public:
   }
 };
 
+// The moments of a spin the stage canvas plays a clip for; the scene names the clips.
+enum class StageClip { SpinStart, SpinEnd };
+
 // The stage of the slot screen: the canvas clips, the stereo camera rig, the free-bonus
 // button, the jackpot celebration and the fortune-wheel mini-game.
 class ISpinStage {
 public:
   virtual ~ISpinStage() = default;
-  // The scene object "GameCanvas" plays the named clip.
-  virtual void PlayGameCanvasClip(const std::string& clip) { (void)clip; }
+  // The scene object "GameCanvas" plays its clip for `clip`.
+  virtual void PlayGameCanvasClip(StageClip clip) { (void)clip; }
   virtual void StereoSetMax() {}
   virtual void StereoSetMin() {}
   // The free-bonus button's button component is enabled or disabled.
@@ -122,6 +128,9 @@ struct SlotSpinServices {
   ISpinControls& Controls() const;
   IWinPresentation& Presentation() const;
   ISpinStage& Stage() const;
+
+  // The names of the empty slots ("popups", "sounds", "controls", "presentation", "stage").
+  std::vector<std::string_view> Missing() const;
 };
 
 }  // namespace Zelto

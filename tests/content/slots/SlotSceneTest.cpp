@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/log/Debug.h"
 #include "platform/render/Camera.h"
 #include "platform/render/TextMesh.h"
 #include "platform/resources/Resources.h"
+#include "slot/SlotController.h"
 #include "slot/config/MachineFile.h"
 #include "slot/reels/RayCaster.h"
 #include "slot/reels/SlotGroupBehavior.h"
@@ -68,6 +71,22 @@ TEST_P(SlotSceneTest, BuildsTheMachinesReelsOnTheirStops) {
   }
   // One camera per reel window besides the main and the front camera.
   EXPECT_EQ(scene.FindObjectsOfType<Camera>().size(), reels.size() + 2);
+}
+
+TEST_P(SlotSceneTest, WiresEverySpinServiceItsMachineDrives) {
+  std::vector<std::string> errors;
+  const int id = Debug::AddLogCallback([&errors](const std::string& message, const std::string&, LogType type) {
+    if (type == LogType::Error) errors.push_back(message);
+  });
+  RegisterSlotScenes();
+  const bool loaded = SceneManager::LoadScene(GetParam());
+  engine.RunFrames(1);
+  Debug::RemoveLogCallback(id);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(errors, std::vector<std::string>{});
+  const auto* machine = SceneManager::GetActiveScene().FindObjectOfType<Zelto::SlotController>();
+  ASSERT_NE(machine, nullptr);
+  EXPECT_TRUE(machine->Services().Missing().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(SevenMachines, SlotSceneTest,

@@ -29,7 +29,7 @@ TEST(SpinStage, PlaysTheClipsOfTheObjectNamedGameCanvas) {
   scene.AddCanvas("OtherCanvas");
   scene.AddCanvas("GameCanvas");
   SpinStage stage(*scene.machine);
-  stage.PlayGameCanvasClip("GameCanvasAnimation1");
+  stage.PlayGameCanvasClip(Zelto::StageClip::SpinStart);
   stage.StereoSetMax();  // no rig: skipped
   EXPECT_EQ(scene.played, std::vector<std::string>{"GameCanvas"});
 }

@@ -118,7 +118,7 @@ TEST_F(MegaJackpot, InSingleModeTheSpinGoesOnAfterThreeSecondsButWaitsForTheWind
   EXPECT_NEAR(TimeOfCall("wininfo=" + amount, 1) - shown, 3.0, 0.05);
   const float progress = rig.wallet->LevelProgress();
   rig.engine.Step(10.0);
-  EXPECT_TRUE(rig.machine->slotsRunned);
+  EXPECT_TRUE(rig.machine->SlotsRunned());
   EXPECT_FALSE(rig.journal->Has("show=0,1"));
   rig.popups->untimedOpen = 0;  // the player closes the jackpot window
   ASSERT_TRUE(rig.RunUntil([this] { return !rig.Running(); }));

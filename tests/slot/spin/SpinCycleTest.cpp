@@ -26,7 +26,7 @@ TEST(SpinCycle, LosingSpinRunsEveryStepInOrder) {
   EXPECT_EQ(rig.wallet->Coins(), 500 - 3);
   EXPECT_FLOAT_EQ(rig.wallet->LevelProgress(), 0.5f);
   EXPECT_EQ(rig.machine->spinCount, 1u);
-  EXPECT_FALSE(rig.machine->slotsRunned);
+  EXPECT_FALSE(rig.machine->SlotsRunned());
 }
 
 TEST(SpinCycle, WinningSpinPaysThenPresents) {
@@ -89,7 +89,7 @@ TEST(SpinCycle, PressWhileTheReelsTurnChangesNothing) {
   rig.LandOn(kStopLose);
   rig.machine->SpinPress();
   rig.engine.Step(0.2);
-  ASSERT_TRUE(rig.machine->slotsRunned);
+  ASSERT_TRUE(rig.machine->SlotsRunned());
   rig.journal->Take();
   rig.machine->SpinPress();
   EXPECT_TRUE(rig.journal->calls.empty());
@@ -214,7 +214,7 @@ TEST(SpinCycle, OpenPopupDelaysThePaymentUntilClosed) {
   rig.popups->untimedOpen = 1;
   rig.machine->SpinPress();
   rig.engine.Step(3.0);
-  EXPECT_TRUE(rig.machine->slotsRunned);
+  EXPECT_TRUE(rig.machine->SlotsRunned());
   EXPECT_EQ(rig.wallet->Coins(), 497);
   rig.popups->untimedOpen = 0;
   ASSERT_TRUE(rig.RunUntil([&rig] { return !rig.Running(); }));
@@ -227,7 +227,7 @@ TEST(SpinCycle, SpinWaitsForTheMiniGameBeforeEnding) {
   rig.stage->miniGame = true;
   rig.machine->SpinPress();
   rig.engine.Step(5.0);
-  EXPECT_TRUE(rig.machine->slotsRunned);
+  EXPECT_TRUE(rig.machine->SlotsRunned());
   EXPECT_FALSE(rig.journal->Has("show=0,1"));
   rig.stage->miniGame = false;
   ASSERT_TRUE(rig.RunUntil([&rig] { return !rig.Running(); }));
@@ -240,7 +240,7 @@ TEST(SpinCycle, NewSpinEndsThePreviousSpinStillPresenting) {
   rig.LandOn(kStopAllA);
   rig.machine->SpinPress();
   ASSERT_TRUE(rig.RunUntil([&rig] { return rig.presentation->completions.size() == 1; }));
-  ASSERT_FALSE(rig.machine->slotsRunned);
+  ASSERT_FALSE(rig.machine->SlotsRunned());
   rig.machine->SpinPress();
   ASSERT_TRUE(rig.RunUntil([&rig] { return rig.presentation->completions.size() == 2; }));
   // Even a late completion of the first show must not end a spin.

@@ -160,7 +160,10 @@ private:
 class FakeStage final : public ISpinStage {
 public:
   explicit FakeStage(std::shared_ptr<Journal> journal) : journal_(std::move(journal)) {}
-  void PlayGameCanvasClip(const std::string& clip) override { journal_->Add("clip=" + clip); }
+  // Journaled under the clip names of the shipped scenes.
+  void PlayGameCanvasClip(StageClip clip) override {
+    journal_->Add(clip == StageClip::SpinStart ? "clip=GameCanvasAnimation1" : "clip=GameCanvasAnimation2");
+  }
   void StereoSetMax() override { journal_->Add("stereo=max"); }
   void StereoSetMin() override { journal_->Add("stereo=min"); }
   void SetFreeBonusButtonEnabled(bool enabled) override {
@@ -213,7 +216,7 @@ public:
     controls = std::make_shared<FakeControls>(journal, *machine);
     presentation = std::make_shared<FakePresentation>(journal);
     stage = std::make_shared<FakeStage>(journal);
-    machine->services = {popups, sounds, controls, presentation, stage};
+    machine->WireSpinServices({popups, sounds, controls, presentation, stage});
     if (setup.machine) setup.machine(*machine);
 
     wallet = &GameObject::Create("SlotPlayer").AddComponent<SlotPlayer>();

@@ -1,0 +1,222 @@
+#include "slot/spin/SpinCycle.h"
+
+#include <string>
+
+#include "platform/core/Ref.h"
+#include "platform/log/Debug.h"
+#include "slot/SlotController.h"
+#include "slot/spin/CoinProduct.h"
+#include "slot/wallet/SlotPlayer.h"
+#include "slot/win/WinController.h"
+#include "slot/win/WinDataText.h"
+
+namespace Zelto {
+namespace {
+
+constexpr float kRefusalMessageTime = 1.5f;
+constexpr float kTimedJackPotMessageTime = 5.0f;
+constexpr float kJackPotMessagePause = 3.0f;
+constexpr float kBigWinTime = 3.0f;
+constexpr float kFreeSpinSoundDelayAfterCoins = 1.5f;
+
+}  // namespace
+
+SpinCycle::SpinCycle(SlotController& machine) : machine_(machine), jackpots_(machine) {}
+
+void SpinCycle::Wire(SlotSpinServices services) {
+  services_ = std::move(services);
+  for (const std::string_view missing : services_.Missing()) {
+    Debug::LogError("SlotController: the scene wired no " + std::string(missing) +
+                    " service; the spin goes on without it");
+  }
+}
+
+void SpinCycle::Request() {
+  if (HoldsTheMachine(state_)) return;
+
+  IWinPresentation& presentation = services_.Presentation();
+  presentation.WinEffectsShow(false, false);
+  presentation.WinZoomCancel();
+  presentation.WinLightCancel();
+  WinController* winController = machine_.winController.get();
+  if (winController) winController->ResetLineWinning();
+
+  SlotPlayer* player = SlotController::MPlayer();
+  if (player == nullptr) {
+    Debug::LogError("SlotController: a spin needs the scene's wallet (SlotPlayer)");
+    ReleasePresentingSpin();
+    return;
+  }
+  const auto refuse = [this](const char* message) {
+    if (message != nullptr) services_.Popups().ShowMessage("", message, kRefusalMessageTime, {});
+    services_.Controls().ResetAuto();
+    ReleasePresentingSpin();
+  };
+  if (!player->AnyLineSelected()) return refuse("Please select a any line.");
+  if (machine_.auto_ && machine_.autoCount <= 0) return refuse(nullptr);  // the series is over; nothing is taken
+  if (!player->ApllyFreeSpin() && !player->ApplyBet()) return refuse("You have no money.");
+
+  ISpinStage& stage = services_.Stage();
+  stage.PlayGameCanvasClip(StageClip::SpinStart);
+  stage.StereoSetMax();
+  stage.SetFreeBonusButtonEnabled(false);
+  // A lines controller that generates every possible line does so when it starts, which may
+  // be after the machine started; the lines are there by the first spin.
+  if (winController && winController->lineBehL.empty()) {
+    winController->lineBehL = FindSceneLines(machine_.gameObject().scene());
+  }
+  // The spin before may still wait for a presentation the lines above cancelled; it must not
+  // end its spin (music, stage, next request) in the middle of this one.
+  machine_.StopRoutine(routine_);
+  routine_ = machine_.StartRoutine(Run(spin_ + 1));
+}
+
+void SpinCycle::ReleasePresentingSpin() { Advance(spin_, SpinState::Presenting, SpinState::Ending); }
+
+void SpinCycle::Enter(SpinState state) {
+  state_ = state;
+  Debug::Log("Spin " + std::to_string(spin_) + ": " + std::string(SpinStateName(state)));
+}
+
+void SpinCycle::Advance(std::uint32_t spin, SpinState from, SpinState to) {
+  if (spin == spin_ && state_ == from) Enter(to);
+}
+
+Routine SpinCycle::Run(std::uint32_t spin) {
+  spin_ = spin;
+  services_.Controls().SetWinInfo(0);
+  --machine_.autoCount;
+  ++machine_.spinCount;
+  Enter(SpinState::ReelsTurning);
+  Debug::Log("Spins count from game start: " + std::to_string(machine_.spinCount));
+  machine_.SetInputActivity(false);
+  services_.Presentation().HideAllLines();
+  services_.Sounds().StopAllClip(true);
+  services_.Sounds().SoundPlayRotation(0.0f);
+  // The cycle lives in the machine: while the machine does, so does `this`.
+  machine_.RotateSlots([alive = Ref<SlotController>(&machine_), this, spin] {
+    if (!alive) return;
+    services_.Sounds().StopLoopClip();
+    Advance(spin, SpinState::ReelsTurning, SpinState::ReelsStopped);
+  });
+  while (state_ == SpinState::ReelsTurning) co_await *machine_.wfs0_2;
+
+  bool hasLineWin = false;
+  bool hasScatterWin = false;
+  JackPotType jackPotType = JackPotType::None;
+  bool won = false;
+  if (WinController* winController = machine_.winController.get()) {
+    winController->SearchWinSymbols();
+    won = winController->HasAnyWinn(hasLineWin, hasScatterWin, jackPotType);
+  }
+  if (won) {
+    services_.Presentation().WinEffectsShow(machine_.winLineFlashing == WinLineFlashing::All,
+                                            machine_.winSymbolParticles);
+    co_await PayWinningSpin(spin, jackPotType);
+  } else {
+    FinishLosingSpin();
+  }
+  EndSpin();
+}
+
+Routine SpinCycle::PayWinningSpin(std::uint32_t spin, JackPotType jackPotType) {
+  SlotPlayer* player = SlotController::MPlayer();
+  WinController& winController = *machine_.winController;
+  if (player == nullptr) co_return;
+
+  Enter(SpinState::WaitingToPayJackpot);
+  while (!NoPopUp()) co_await *machine_.wfs0_1;
+  std::int32_t jackPotCoins = 0;
+  if (jackPotType != JackPotType::None) {
+    jackPotCoins = jackpots_.Take(*player, jackPotType);
+    if (Routine celebration = services_.Stage().JackpotCelebration()) machine_.StartRoutine(std::move(celebration));
+  }
+  if (jackPotCoins > 0) {
+    Enter(SpinState::JackpotMessage);
+    player->AddCoins(jackPotCoins);
+    services_.Controls().SetWinInfo(jackPotCoins);
+    const std::string amount = std::to_string(jackPotCoins);
+    if (player->HasFreeSpin() || machine_.auto_) {
+      services_.Popups().ShowMessageJackpot(kTimedJackPotMessageTime, amount, jackPotType, {});
+      co_await WaitSeconds(kTimedJackPotMessageTime);
+    } else {
+      services_.Popups().ShowMessageJackpot(amount, jackPotType);
+      co_await WaitSeconds(kJackPotMessagePause);
+    }
+  }
+
+  const std::int32_t winCoins = SaturatedCoinProduct(
+      {winController.GetWinCoins(), winController.GetPayMultiplier(), LineBetFactor(machine_.useLineBetMultiplier)});
+  services_.Controls().SetWinInfo(SaturatedCoinProduct({std::int64_t{winCoins} + jackPotCoins}));
+  player->AddCoins(winCoins);
+  if (winCoins > 0) {
+    if (winCoins >= player->MinWin() && player->UseBigWinCongratulation()) {
+      Enter(SpinState::WaitingBigWin);
+      while (!NoPopUp()) co_await *machine_.wfs0_1;
+      services_.Popups().ShowBigWin("", std::to_string(winCoins), kBigWinTime);
+    } else {
+      services_.Sounds().SoundPlayWinCoins(0.0f);
+    }
+  }
+
+  const std::int32_t freeSpins =
+      SaturatedCoinProduct({winController.GetWinSpins(), winController.GetFreeSpinsMultiplier(),
+                            LineBetFactor(machine_.useLineBetFreeSpinMultiplier)});
+  const std::int32_t winLinesCount = winController.GetWinLinesCount();
+  if (freeSpins > 0) {
+    const bool paidCoins = winCoins > 0 || jackPotCoins > 0;
+    services_.Sounds().SoundPlayWinFreeSpin(paidCoins ? kFreeSpinSoundDelayAfterCoins : 0.0f);
+  }
+  player->AddFreeSpins(freeSpins);
+  machine_.playFreeSpins = player->AutoPlayFreeSpins() && player->HasFreeSpin();
+  jackpots_.Grow(*player);
+  if (winController.scatterWin) winController.scatterWin->winEvent.Raise();
+
+  Enter(SpinState::WaitingLevelProgress);
+  while (!NoPopUp()) co_await *machine_.wfs0_1;
+  const float lineBet = static_cast<float>(LineBetFactor(machine_.useLineBetProgressMultiplier));
+  player->AddLevelProgress(machine_.winSpinLevelProgress * static_cast<float>(winLinesCount) * lineBet);
+  winController.StartLineEvents();
+
+  Enter(SpinState::WaitingMiniGame);
+  while (services_.Stage().MiniGameStarted()) co_await *machine_.wfs0_1;
+  Enter(SpinState::Presenting);
+  if (!machine_.playFreeSpins) machine_.SetInputActivity(true);
+  services_.Presentation().WinSymbolShow(
+      machine_.winShowType, machine_.winLineFlashing == WinLineFlashing::Sequenced,
+      [](const WinData& win) { Debug::Log("lineWin : " + ToString(win)); }, {}, {},
+      [alive = Ref<SlotController>(&machine_), this, spin] {
+        if (alive) Advance(spin, SpinState::Presenting, SpinState::Ending);
+      });
+  while (state_ == SpinState::Presenting) co_await *machine_.wfs0_2;
+}
+
+void SpinCycle::FinishLosingSpin() {
+  Enter(SpinState::Ending);
+  SlotPlayer* player = SlotController::MPlayer();
+  if (player != nullptr) jackpots_.Grow(*player);
+  services_.Sounds().SoundPlaySlotLoose(0.0f);
+  if (player != nullptr) {
+    player->AddLevelProgress(machine_.loseSpinLevelProgress);
+    machine_.playFreeSpins = player->AutoPlayFreeSpins() && player->HasFreeSpin();
+  }
+  machine_.SetInputActivity(true);
+}
+
+void SpinCycle::EndSpin() {
+  if (state_ != SpinState::Ending) Enter(SpinState::Ending);
+  services_.Sounds().PlayCurrentMusic();
+  ISpinStage& stage = services_.Stage();
+  stage.SetFreeBonusButtonEnabled(true);
+  stage.PlayGameCanvasClip(StageClip::SpinEnd);
+  stage.StereoSetMin();
+  Enter(SpinState::Idle);
+  if (machine_.auto_ || machine_.playFreeSpins) Request();
+}
+
+std::int32_t SpinCycle::LineBetFactor(bool useIt) const {
+  const SlotPlayer* player = SlotController::MPlayer();
+  return useIt && player != nullptr ? player->LineBet() : 1;
+}
+
+}  // namespace Zelto

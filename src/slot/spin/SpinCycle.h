@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/routine/Routine.h"
+#include "slot/config/SlotEnums.h"
+#include "slot/spin/SpinServices.h"
+#include "slot/spin/SpinState.h"
+#include "slot/wallet/JackpotBank.h"
+
+namespace Zelto {
+
+class SlotController;
+
+// One spin after another of a machine: a request takes a free spin or the bet, turns the reels,
+// pays what the window won, presents it and either unlocks the controls or requests the next
+// spin of a series. The spin's progress is one SpinState; the callbacks of the reels and of the
+// presentation move it on only while it is still their spin's state, so a late callback of an
+// ended spin cannot touch the next one.
+class SpinCycle {
+public:
+  explicit SpinCycle(SlotController& machine);
+
+  SpinState State() const { return state_; }
+  const SlotSpinServices& Services() const { return services_; }
+  const JackpotBank& Jackpots() const { return jackpots_; }
+
+  // Takes the scene's services; logs an error naming each one the scene left out, whose calls
+  // then do nothing.
+  void Wire(SlotSpinServices services);
+  // Requests one spin; ignored while a spin holds the machine, refused with a message when no
+  // line is selected or neither a free spin nor the bet can be taken.
+  void Request();
+
+private:
+  // From the start of the spin to its end, as a routine run by the machine.
+  Routine Run(std::uint32_t spin);
+  Routine PayWinningSpin(std::uint32_t spin, JackPotType jackPotType);
+  void FinishLosingSpin();
+  void EndSpin();
+  // A refused request has cancelled the presentation of the spin before it: that spin is over.
+  void ReleasePresentingSpin();
+
+  void Enter(SpinState state);
+  // Moves spin `spin` from `from` to `to`; nothing when the cycle has moved on since.
+  void Advance(std::uint32_t spin, SpinState from, SpinState to);
+  bool NoPopUp() const { return services_.Popups().HasNoPopUp(); }
+  // The wallet's line bet when `useIt`, else 1.
+  std::int32_t LineBetFactor(bool useIt) const;
+
+  SlotController& machine_;
+  SlotSpinServices services_;
+  JackpotBank jackpots_;
+  RoutineHandle routine_;
+  SpinState state_ = SpinState::Idle;
+  std::uint32_t spin_ = 0;  // the spin the state belongs to
+};
+
+}  // namespace Zelto
