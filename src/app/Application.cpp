@@ -93,9 +93,9 @@ int RunApplication(int argc, char** argv) {
 
   if (!options.artSheet.empty()) {
     Engine engine;  // the kit registers its sprites with the running engine's texture store
-    std::string problem;
-    if (WriteArtSheet(options.artSheet, problem)) return 0;
-    std::cerr << "slots: " << problem << "\n";
+    const auto written = WriteArtSheet(options.artSheet);
+    if (written) return 0;
+    std::cerr << "slots: " << written.Error().ToString() << "\n";
     return 1;
   }
 

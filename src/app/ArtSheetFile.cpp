@@ -1,17 +1,20 @@
 #include "app/ArtSheetFile.h"
 
+#include <string>
+#include <utility>
+
 #include "content/art/ArtSheet.h"
 #include "platform/sdl/ArtRasterizer.h"
 
-bool WriteArtSheet(const std::filesystem::path& file, std::string& error) {
+Result<void> WriteArtSheet(const std::filesystem::path& file) {
   ArtRasterizer rasterizer;
   ArtKit kit(rasterizer);
   const ArtSheet sheet = ComposeArtSheet(kit);
-  if (!ArtRasterizer::SavePng(sheet.pixels, file, error)) return false;
+  SLOTS_TRY_VOID(ArtRasterizer::SavePng(sheet.pixels, file));
   if (!sheet.missing.empty()) {
-    error = "some art could not be made:";
-    for (const std::string& label : sheet.missing) error += " [" + label + "]";
-    return false;
+    std::string what = "some art could not be made:";
+    for (const std::string& label : sheet.missing) what += " [" + label + "]";
+    return Error(std::move(what));
   }
-  return true;
+  return Ok();
 }

@@ -10,8 +10,8 @@ namespace {
 TEST(ArtSheet, EveryStandardAssetIsMadeAndTheSheetIsWritten) {
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "art-sheet.png";
   std::filesystem::remove(file);
-  std::string error;
-  EXPECT_TRUE(WriteArtSheet(file, error)) << error;
+  const auto written = WriteArtSheet(file);
+  EXPECT_TRUE(written) << written.Error().ToString();
   ASSERT_TRUE(std::filesystem::exists(file));
   EXPECT_GT(std::filesystem::file_size(file), 100000u);
 }
