@@ -1,5 +1,47 @@
-# slots_library(NAME DIR [DEPS ...]): one static library per source folder, built from every
-# .cpp directly in DIR and its subfolders (except nested library folders listed in EXCLUDE).
+# slots_expose_headers(TARGET DIR [EXCLUDE SUBFOLDER ...]): TARGET shows the headers of DIR, and
+# only those, under their path in src/ ("slot/reels/X.h").
+#
+# The include root build/include/TARGET holds a link to DIR (build/include/slot/slot -> src/slot),
+# so `#include "slot/..."` resolves only in targets that link `slot`; the layers below arrive
+# through PUBLIC links. An EXCLUDEd subfolder stays out of the root (a library of its own):
+# linking `platform` does not show `platform/sdl`.
+function(slots_expose_headers target dir)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  set(root "${CMAKE_BINARY_DIR}/include/${target}")
+  file(RELATIVE_PATH spelling "${CMAKE_SOURCE_DIR}/src" "${dir}")
+  set(link "${root}/${spelling}")
+  get_filename_component(parent "${link}" DIRECTORY)
+  file(MAKE_DIRECTORY "${parent}")
+  # A folder that switched between the two forms below leaves the other one behind: remove it.
+  # Removing a tree removes the links in it, not what they point to.
+  if(NOT ARG_EXCLUDE)
+    if(IS_DIRECTORY "${link}" AND NOT IS_SYMLINK "${link}")
+      file(REMOVE_RECURSE "${link}")
+    endif()
+    file(CREATE_LINK "${dir}" "${link}" SYMBOLIC)
+  else()
+    # A folder of its own, with a link to each entry of DIR but the excluded ones.
+    file(GLOB entries CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE "${dir}" "${dir}/*")
+    list(REMOVE_ITEM entries ${ARG_EXCLUDE})
+    if(IS_SYMLINK "${link}")
+      file(REMOVE "${link}")
+    endif()
+    file(MAKE_DIRECTORY "${link}")
+    foreach(entry IN LISTS entries)
+      file(CREATE_LINK "${dir}/${entry}" "${link}/${entry}" SYMBOLIC)
+    endforeach()
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE "${root}")
+  else()
+    target_include_directories(${target} PUBLIC "${root}")
+  endif()
+endfunction()
+
+# slots_library(NAME DIR [EXCLUDE SUBFOLDER ...] [DEPS ...]): one static library per source folder,
+# built from every .cpp in DIR and its subfolders except the EXCLUDEd ones (libraries of their
+# own), showing the headers of DIR alone (slots_expose_headers).
 function(slots_library name dir)
   cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
@@ -8,13 +50,12 @@ function(slots_library name dir)
   endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC slots_options ${ARG_DEPS})
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}/src")
     target_link_libraries(${name} INTERFACE slots_options ${ARG_DEPS})
   endif()
+  slots_expose_headers(${name} "${dir}" EXCLUDE ${ARG_EXCLUDE})
 endfunction()
 
 # slots_test_suite(FOLDER [DEPS ...] [EXCLUDE SUBFOLDER ...]): one GoogleTest executable from

@@ -7,17 +7,19 @@
 #include <sstream>
 #include <system_error>
 
+#include "app/ArtSheetFile.h"
 #include "app/CommandLine.h"
 #include "app/Display.h"
 #include "content/GameContent.h"
-#include "content/art/ArtSheet.h"
-#include "fixtures/toolkit/ToolkitScene.h"
+#include "content/art/GameArt.h"
+#include "content/debug/toolkit/ToolkitScene.h"
 #include "platform/automation/Script.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/log/Debug.h"
 #include "platform/resources/Resources.h"
+#include "platform/sdl/ArtRasterizer.h"
 #include "platform/settings/Settings.h"
 #include "platform/time/Time.h"
 
@@ -91,9 +93,9 @@ int RunApplication(int argc, char** argv) {
 
   if (!options.artSheet.empty()) {
     Engine engine;  // the kit registers its sprites with the running engine's texture store
-    std::string problem;
-    if (WriteArtSheet(options.artSheet, problem)) return 0;
-    std::cerr << "slots: " << problem << "\n";
+    const auto written = WriteArtSheet(options.artSheet);
+    if (written) return 0;
+    std::cerr << "slots: " << written.Error().ToString() << "\n";
     return 1;
   }
 
@@ -112,6 +114,10 @@ int RunApplication(int argc, char** argv) {
 
   int code = 0;
   {
+    // The scenes' art comes from the SDL rasterizer, which needs no display: headless runs draw
+    // the same sprites as the window.
+    ArtRasterizer art;
+    ScopedArtSource installedArt(art);
     Engine engine(MakeClock(options));
     Time::SetTargetFrameRate(options.headless ? 0 : options.fps);
     RegisterGameContent();

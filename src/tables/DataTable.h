@@ -11,14 +11,6 @@
 #include <string>
 #include <vector>
 
-// The outcome of loading one table: empty error on success.
-struct TableLoadResult {
-  std::optional<TableError> error;
-
-  bool Succeeded() const { return !error.has_value(); }
-  explicit operator bool() const { return Succeeded(); }
-};
-
 // One data table: a class-level map from key to record, filled once per process from the
 // resource "Tables/<name>" and read-only afterwards. Every accessor is class-level; the one
 // object of each table class (held by the Tables component) exists to run the load and keep
@@ -32,7 +24,7 @@ public:
 
   DataTable() : m_LoadResult(InitTable()) {}
 
-  const TableLoadResult& LoadResult() const { return m_LoadResult; }
+  const Result<void>& LoadResult() const { return m_LoadResult; }
 
   // "AddUserTable", "PokerMakerTable", ...
   static std::string ClassName() { return std::string(Record::kTableName) + "Table"; }
@@ -68,21 +60,17 @@ public:
 
   // Reads the table's resource and adds its records to the map. A failure is logged and
   // returned; records read before the fault stay.
-  static TableLoadResult InitTable() {
+  static Result<void> InitTable() {
     const auto bytes = Resources::LoadBytes(ResourcePath());
-    if (!bytes) {
-      return Report(
-          TableError{std::string(Record::kTableName), std::nullopt, "resource \"" + ResourcePath() + "\" not found"});
-    }
+    if (!bytes) return Report(TableError(Record::kTableName, "resource \"" + ResourcePath() + "\" not found"));
     return LoadFromBytes(*bytes);
   }
 
   // The byte-level part of InitTable, without the resource look-up.
-  static TableLoadResult LoadFromBytes(std::span<const std::uint8_t> bytes) {
-    if (auto error = LoadTableBytes<Record>(bytes, Storage())) {
-      return Report(std::move(*error));
-    }
-    return {};
+  static Result<void> LoadFromBytes(std::span<const std::uint8_t> bytes) {
+    auto loaded = LoadTableBytes<Record>(bytes, Storage());
+    if (!loaded) return Report(std::move(loaded).Error());
+    return Ok();
   }
 
   // Test support only: empties the class-level map so a test can load the table again. The
@@ -95,10 +83,10 @@ private:
     return table;
   }
 
-  static TableLoadResult Report(TableError error) {
-    Debug::LogError(error.Message());
-    return TableLoadResult{std::move(error)};
+  static Result<void> Report(Error error) {
+    Debug::LogError(error.ToString());
+    return error;
   }
 
-  TableLoadResult m_LoadResult;
+  Result<void> m_LoadResult;
 };

@@ -23,7 +23,7 @@ template <class Table>
 bool Tables::Construct(std::unique_ptr<Table>& field) {
   field = std::make_unique<Table>();
   if (!field->LoadResult()) {
-    m_LoadError = field->LoadResult().error;
+    m_LoadOutcome = field->LoadResult();
     return false;
   }
   return true;

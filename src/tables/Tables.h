@@ -14,9 +14,9 @@ public:
   // The persistent Tables component, or null before it is created.
   static Tables* Instance() { return instance; }
 
-  // The first table that failed to load, if any. The start-up stops there: the tables after
+  // Fails with the first table that failed to load, if any. The start-up stops there: the tables after
   // it in the load order are not constructed (their fields stay null, their maps empty).
-  const std::optional<TableError>& LoadError() const { return m_LoadError; }
+  const Result<void>& LoadOutcome() const { return m_LoadOutcome; }
 
   // Test support only: forgets that this process loaded the tables and empties every map,
   // so a test can start the load again.
@@ -52,5 +52,5 @@ private:
   // add the same keys again.
   static bool s_Loaded;
 
-  std::optional<TableError> m_LoadError;
+  Result<void> m_LoadOutcome;
 };

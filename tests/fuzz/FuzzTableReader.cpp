@@ -15,8 +15,8 @@ namespace {
 template <class Record>
 void ReadAs(std::span<const std::uint8_t> bytes) {
   OrderedTable<typename Record::Key, Record> table;
-  const auto error = LoadTableBytes<Record>(bytes, table);
-  if (error && (!error->offset || *error->offset > bytes.size())) {
+  const auto loaded = LoadTableBytes<Record>(bytes, table);
+  if (!loaded && (!loaded.Error().offset || *loaded.Error().offset > bytes.size())) {
     __builtin_trap();  // a fault inside the file must say where it is
   }
   std::size_t textLength = 0;
@@ -26,12 +26,12 @@ void ReadAs(std::span<const std::uint8_t> bytes) {
   if (table.Size() > 0 && textLength == 0) {
     __builtin_trap();
   }
-  if (error) {
+  if (!loaded) {
     return;
   }
   const auto written = EncodeTable<Record>(table);
   OrderedTable<typename Record::Key, Record> reread;
-  if (LoadTableBytes<Record>(written, reread) || EncodeTable<Record>(reread) != written) {
+  if (!LoadTableBytes<Record>(written, reread) || EncodeTable<Record>(reread) != written) {
     __builtin_trap();
   }
 }

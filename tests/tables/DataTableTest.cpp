@@ -90,24 +90,24 @@ TEST_F(DataTableTest, TruncatedFileKeepsTheRecordsBeforeTheFault) {
   Bytes bytes = EncodeEntries<ChipInfo>({{"a", MakeChip("a", 1)}, {"b", MakeChip("b", 2)}});
   bytes.resize(bytes.size() - 3);  // the second record loses part of m_Chip3
   ErrorLog log;
-  const TableLoadResult result = ChipTable::LoadFromBytes(bytes);
+  const Result<void> result = ChipTable::LoadFromBytes(bytes);
   ASSERT_FALSE(result);
-  EXPECT_EQ(result.error->table, "Chip");
-  EXPECT_EQ(result.error->offset, bytes.size() - 1);
-  EXPECT_NE(result.error->what.find("end of data"), std::string::npos);
-  EXPECT_NE(result.error->what.find("m_Chip3 of record 1"), std::string::npos);
+  EXPECT_EQ(result.Error().source, "Table Chip");
+  EXPECT_EQ(result.Error().offset, bytes.size() - 1);
+  EXPECT_NE(result.Error().what.find("end of data"), std::string::npos);
+  EXPECT_NE(result.Error().what.find("m_Chip3 of record 1"), std::string::npos);
   EXPECT_EQ(ChipTable::GetAll().Size(), 1u);
   EXPECT_NE(ChipTable::GetByKey("a"), nullptr);
   ASSERT_EQ(log.Lines().size(), 1u);
-  EXPECT_EQ(log.Lines()[0], result.error->Message());
+  EXPECT_EQ(log.Lines()[0], result.Error().ToString());
 }
 
 TEST_F(DataTableTest, SixBytePrefixIsAFormatErrorAtItsOffset) {
   const Bytes bytes{1, 0, 0, 0, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01};
-  const TableLoadResult result = CommonTable::LoadFromBytes(bytes);
+  const Result<void> result = CommonTable::LoadFromBytes(bytes);
   ASSERT_FALSE(result);
-  EXPECT_EQ(result.error->offset, 4u);
-  EXPECT_NE(result.error->what.find("malformed string length prefix"), std::string::npos);
+  EXPECT_EQ(result.Error().offset, 4u);
+  EXPECT_NE(result.Error().what.find("malformed string length prefix"), std::string::npos);
   EXPECT_TRUE(CommonTable::GetAll().Empty());
 }
 
@@ -118,9 +118,9 @@ TEST_F(DataTableTest, DuplicateKeyNamesTableAndOffsetAndKeepsTheFirst) {
   bytes.insert(bytes.end(), record.begin(), record.end());
   bytes.insert(bytes.end(), record.begin(), record.end());
 
-  const TableLoadResult result = ChipTable::LoadFromBytes(bytes);
+  const Result<void> result = ChipTable::LoadFromBytes(bytes);
   ASSERT_FALSE(result);
-  EXPECT_EQ(result.error->Message(),
+  EXPECT_EQ(result.Error().ToString(),
             "Table Chip, byte " + std::to_string(4 + record.size()) + ": duplicate key Korean (record 1)");
   EXPECT_EQ(ChipTable::GetAll().Size(), 1u);
 }
@@ -137,9 +137,9 @@ TEST_F(DataTableTest, InitTableReadsTheTablesResourceAndReportsAMissingOne) {
   EXPECT_TRUE(ChipTable::InitTable());
   EXPECT_EQ(ChipTable::GetByKey("Korean")->m_Chip0, 100);
 
-  const TableLoadResult missing = EnemyTable::InitTable();
+  const Result<void> missing = EnemyTable::InitTable();
   ASSERT_FALSE(missing);
-  EXPECT_EQ(missing.error->Message(), "Table Enemy: resource \"Tables/Enemy\" not found");
+  EXPECT_EQ(missing.Error().ToString(), "Table Enemy: resource \"Tables/Enemy\" not found");
   Resources::SetRoots(savedRoots);
 }
 

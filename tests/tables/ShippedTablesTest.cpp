@@ -14,8 +14,8 @@ protected:
     m_SavedRoots = Resources::Roots();
     Resources::SetRoots({SLOTS_BUILT_ASSETS_DIR});
     ForEachTableRecordType([]<class Record>(std::type_identity<Record>) {
-      const TableLoadResult result = DataTable<Record>::InitTable();
-      EXPECT_TRUE(result) << result.error->Message();
+      const Result<void> result = DataTable<Record>::InitTable();
+      EXPECT_TRUE(result) << result.Error().ToString();
     });
   }
   void TearDown() override {

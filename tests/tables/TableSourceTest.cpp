@@ -11,7 +11,7 @@ SecretGenerator FixedSecrets() {
   return [](std::size_t length) { return std::optional<std::string>(std::string(length, 'Z')); };
 }
 
-CompiledTable Compile(std::string_view table, std::string_view json) {
+Result<std::vector<std::uint8_t>> Compile(std::string_view table, std::string_view json) {
   return CompileTableSource(table, json, std::string(table) + ".json", FixedSecrets());
 }
 
@@ -22,9 +22,9 @@ const char* const kGoodChip = R"({"records": [
 class TableSourceTest : public EmptyTablesTest {};
 
 TEST_F(TableSourceTest, CompiledSourceLoadsBackInOrder) {
-  const CompiledTable compiled = Compile("Chip", kGoodChip);
-  ASSERT_FALSE(compiled.error) << compiled.error->Message();
-  ASSERT_TRUE(ChipTable::LoadFromBytes(compiled.bytes));
+  const auto compiled = Compile("Chip", kGoodChip);
+  ASSERT_TRUE(compiled) << compiled.Error().ToString();
+  ASSERT_TRUE(ChipTable::LoadFromBytes(*compiled));
   EXPECT_EQ(ChipTable::GetByIndex(1)->m_Chip3, 8);
   EXPECT_EQ(ChipTable::GetByKey("Korean")->m_Chip2, 3);
 }
@@ -34,9 +34,9 @@ TEST_F(TableSourceTest, MaskedFieldIsFilledByTheGeneratorAtBuildTime) {
     "m_nickname": "", "m_emailaddress": "a@example.com", "m_password": {"generate": 12}, "m_googleid": "",
     "m_facebookid": "", "m_country": "", "m_gender": 0, "m_age": 0, "m_phonenumber": "", "m_animaltype": 3,
     "m_kavucoin": 0, "m_gamepoint": 0, "m_homeaddress": "", "m_recommender": "", "m_vip": 0, "m_questid": 0}}]})";
-  const CompiledTable compiled = Compile("AddUser", json);
-  ASSERT_FALSE(compiled.error) << compiled.error->Message();
-  ASSERT_TRUE(AddUserTable::LoadFromBytes(compiled.bytes));
+  const auto compiled = Compile("AddUser", json);
+  ASSERT_TRUE(compiled) << compiled.Error().ToString();
+  ASSERT_TRUE(AddUserTable::LoadFromBytes(*compiled));
   EXPECT_EQ(AddUserTable::GetByKey(1)->m_password, std::string(12, 'Z'));
   EXPECT_EQ(AddUserTable::GetByKey(1)->m_animaltype, 3);
 }
@@ -63,10 +63,9 @@ class BadSourceTest : public testing::TestWithParam<BadSource> {};
 
 TEST_P(BadSourceTest, IsRefusedWithAMessageNamingFileAndRecord) {
   const auto& bad = GetParam();
-  const CompiledTable compiled = Compile(bad.table, bad.json);
-  ASSERT_TRUE(compiled.error.has_value());
-  EXPECT_TRUE(compiled.bytes.empty());
-  EXPECT_NE(compiled.error->Message().find(bad.message), std::string::npos) << compiled.error->Message();
+  const auto compiled = Compile(bad.table, bad.json);
+  ASSERT_FALSE(compiled);
+  EXPECT_NE(compiled.Error().ToString().find(bad.message), std::string::npos) << compiled.Error().ToString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,13 +117,14 @@ protected:
   }
   void TearDown() override { std::filesystem::remove_all(m_Dir); }
 
-  std::optional<TableError> Build() { return BuildTables(m_Dir / "src", m_Dir / "out", FixedSecrets()); }
+  Result<void> Build() { return BuildTables(m_Dir / "src", m_Dir / "out", FixedSecrets()); }
 
   std::filesystem::path m_Dir;
 };
 
 TEST_F(BuildTablesTest, WritesAllFourteenTables) {
-  ASSERT_FALSE(Build());
+  const auto built = Build();
+  ASSERT_TRUE(built) << built.Error().ToString();
   for (const auto name : TableNames()) {
     EXPECT_TRUE(std::filesystem::is_regular_file(m_Dir / "out" / std::string(name))) << name;
   }
@@ -132,17 +132,17 @@ TEST_F(BuildTablesTest, WritesAllFourteenTables) {
 
 TEST_F(BuildTablesTest, RefusesAnUnknownSourceFileAndWritesNothing) {
   std::ofstream(m_Dir / "src" / "Cards.json") << R"({"records": []})";
-  const auto error = Build();
-  ASSERT_TRUE(error);
-  EXPECT_EQ(error->Message(), "Table Cards: Cards.json: no table has this name");
+  const auto built = Build();
+  ASSERT_FALSE(built);
+  EXPECT_EQ(built.Error().ToString(), "Table Cards: Cards.json: no table has this name");
   EXPECT_FALSE(std::filesystem::exists(m_Dir / "out"));
 }
 
 TEST_F(BuildTablesTest, RefusesAMissingSource) {
   std::filesystem::remove(m_Dir / "src" / "TempRoom.json");
-  const auto error = Build();
-  ASSERT_TRUE(error);
-  EXPECT_NE(error->Message().find("cannot read the source"), std::string::npos);
+  const auto built = Build();
+  ASSERT_FALSE(built);
+  EXPECT_NE(built.Error().ToString().find("cannot read the source"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(m_Dir / "out"));
 }
 

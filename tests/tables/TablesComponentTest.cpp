@@ -46,7 +46,7 @@ TEST_F(TablesComponentTest, SecondComponentDestroysItsObjectAndTablesLoadOnce) {
 
   EXPECT_EQ(Tables::Instance(), &tables);
   EXPECT_FALSE(secondRef);
-  EXPECT_FALSE(tables.LoadError());
+  EXPECT_TRUE(tables.LoadOutcome());
   EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
   ASSERT_TRUE(tables.TempRoom);
   EXPECT_EQ(&first.scene(), &engine.persistentScene());
@@ -93,9 +93,9 @@ TEST_P(TablesLoadFailureTest, StopsAtTheFailingTableAndTheGameKeepsRunning) {
   engine.Frame();
   engine.Frame();
 
-  ASSERT_TRUE(tables.LoadError());
-  EXPECT_EQ(tables.LoadError()->table, failure.brokenTable);
-  EXPECT_EQ(tables.LoadError()->offset.has_value(), !failure.remove);
+  ASSERT_FALSE(tables.LoadOutcome());
+  EXPECT_EQ(tables.LoadOutcome().Error().source, "Table " + std::string(failure.brokenTable));
+  EXPECT_EQ(tables.LoadOutcome().Error().offset.has_value(), !failure.remove);
   EXPECT_FALSE(log.Lines().empty());
   // Enemy fails: the three tables before it are loaded, the ones after it are not constructed.
   EXPECT_NE(CommonTable::GetByKey("FollowerMaxCount"), nullptr);

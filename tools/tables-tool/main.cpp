@@ -24,8 +24,8 @@ int Fail(const std::string& message) {
 }
 
 int Build(const std::string& sourceDir, const std::string& outputDir) {
-  if (auto error = BuildTables(sourceDir, outputDir, GenerateSecretText)) {
-    return Fail(error->Message());
+  if (const auto built = BuildTables(sourceDir, outputDir, GenerateSecretText); !built) {
+    return Fail(built.Error().ToString());
   }
   return 0;
 }
@@ -39,9 +39,9 @@ int Dump(const std::string& file, const std::string& table) {
   if (in.bad()) {
     return Fail("cannot read " + file);
   }
-  if (auto error = DumpTable(table, bytes, std::cout)) {
+  if (const auto dumped = DumpTable(table, bytes, std::cout); !dumped) {
     std::cout.flush();
-    return Fail(file + ": " + error->Message());
+    return Fail(file + ": " + dumped.Error().ToString());
   }
   return 0;
 }

@@ -15,13 +15,15 @@ constexpr double kAnimalOnDisc = 0.62;
 
 // `front` centred on `back` with a soft drop shadow below-right of it.
 ArtResult Composed(ArtResult back, const ArtResult& front, double shadowOffset) {
-  if (!back.ok()) return back;
-  if (!front.ok()) return front;
-  const int x = (back.pixels.width - front.pixels.width) / 2;
-  const int y = (back.pixels.height - front.pixels.height) / 2;
+  if (!back) return back;
+  if (!front) return front.Error();
+  Pixels& onto = *back;
+  const Pixels& over = *front;
+  const int x = (onto.width - over.width) / 2;
+  const int y = (onto.height - over.height) / 2;
   const int drop = static_cast<int>(shadowOffset + 0.5);
-  DrawOver(back.pixels, Silhouette(front.pixels, Rgb{0, 0, 0}), x + drop / 2, y + drop, 0.35);
-  DrawOver(back.pixels, front.pixels, x, y);
+  DrawOver(onto, Silhouette(over, Rgb{0, 0, 0}), x + drop / 2, y + drop, 0.35);
+  DrawOver(onto, over, x, y);
   return back;
 }
 
@@ -33,10 +35,10 @@ Sprite ArtKit::Cached(const std::string& key, const std::function<ArtResult()>& 
   if (auto found = sprites_.find(key); found != sprites_.end()) return found->second;
   ArtResult made = make();
   Sprite sprite;
-  if (!made.ok()) {
-    Debug::LogError(fmt::format("Art '{}' could not be made: {}", key, made.error));
+  if (!made) {
+    Debug::LogError(fmt::format("Art '{}' could not be made: {}", key, made.Error().ToString()));
   } else {
-    sprite = Sprite::Create(std::move(made.pixels), {0.5f, 0.5f}, 100.0f, border);
+    sprite = Sprite::Create(std::move(made).Value(), {0.5f, 0.5f}, 100.0f, border);
   }
   sprites_.emplace(key, sprite);
   return sprite;

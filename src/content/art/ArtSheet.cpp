@@ -5,7 +5,6 @@
 
 #include "content/art/ArtCatalogue.h"
 #include "content/art/PixelCompose.h"
-#include "platform/sdl/ArtRasterizer.h"
 
 namespace {
 
@@ -164,17 +163,4 @@ ArtSheet ComposeArtSheet(ArtKit& kit) {
   DrawOver(sheet.pixels, showcase, (kSheetWidth - showcase.width) / 2, kPadding);
   Layout(kit, sections, sectionsTop, &sheet.pixels);
   return sheet;
-}
-
-bool WriteArtSheet(const std::filesystem::path& file, std::string& error) {
-  ArtRasterizer rasterizer;
-  ArtKit kit(rasterizer);
-  const ArtSheet sheet = ComposeArtSheet(kit);
-  if (!ArtRasterizer::SavePng(sheet.pixels, file, error)) return false;
-  if (!sheet.missing.empty()) {
-    error = "some art could not be made:";
-    for (const std::string& label : sheet.missing) error += " [" + label + "]";
-    return false;
-  }
-  return true;
 }

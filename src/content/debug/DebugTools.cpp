@@ -1,6 +1,7 @@
 #include "content/debug/DebugTools.h"
 
 #include "debug/Console.h"
+#include "debug/DisplayTables.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -8,7 +9,6 @@
 #include "platform/input/Input.h"
 #include "platform/settings/Settings.h"
 #include "tables/Tables.h"
-#include "tables/viewer/DisplayTables.h"
 
 DebugTools* DebugTools::instance = nullptr;
 

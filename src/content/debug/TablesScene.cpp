@@ -1,6 +1,7 @@
 #include "content/debug/TablesScene.h"
 
 #include "debug/Console.h"
+#include "debug/DisplayTables.h"
 #include "debug/StoreTest.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tables/Tables.h"
-#include "tables/viewer/DisplayTables.h"
 
 namespace {
 

@@ -2,12 +2,11 @@
 
 #include <string>
 
+#include "content/art/GameArt.h"
 #include "content/art/SvgWriter.h"
-#include "platform/sdl/ArtRasterizer.h"
 
 ArtKit& SlotArtKit() {
-  static ArtRasterizer rasterizer;
-  static ArtKit kit(rasterizer);
+  static ArtKit kit(GameArtSource());
   return kit;
 }
 

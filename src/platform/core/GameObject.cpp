@@ -1,9 +1,9 @@
 #include "platform/core/GameObject.h"
 
+#include "base/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Lifecycle.h"
 #include "platform/core/Scene.h"
-#include "platform/log/Debug.h"
 
 GameObject::GameObject(Scene& scene, std::string name) : name_(std::move(name)), scene_(&scene) {
   auto transform = std::unique_ptr<Transform>(new Transform());
@@ -53,21 +53,25 @@ void GameObject::SetActive(bool active) {
   OnHierarchyActivityChanged(wasActive);
 }
 
-void Destroy(GameObject& object, float delaySeconds) { Engine::Current()->ScheduleDestroy(object, delaySeconds); }
+void Destroy(GameObject& object, float delaySeconds) {
+  if (!SLOTS_ASSERT(Engine::Current() != nullptr, "Destroy was called with no Engine running")) return;
+  Engine::Current()->ScheduleDestroy(object, delaySeconds);
+}
 
 void Destroy(Component& component, float delaySeconds) {
-  if (&component == &component.gameObject().transform()) {
-    Debug::LogError("Destroying a Transform is not allowed; destroy its GameObject instead.");
+  if (!SLOTS_ASSERT(&component != &component.gameObject().transform(),
+                    "a Transform cannot be destroyed; destroy its GameObject instead")) {
     return;
   }
+  if (!SLOTS_ASSERT(Engine::Current() != nullptr, "Destroy was called with no Engine running")) return;
   Engine::Current()->ScheduleDestroy(component, delaySeconds);
 }
 
 void DestroyImmediate(GameObject& object) { Lifecycle::DestroyNow(object); }
 
 void DestroyImmediate(Component& component) {
-  if (&component == &component.gameObject().transform()) {
-    Debug::LogError("Destroying a Transform is not allowed; destroy its GameObject instead.");
+  if (!SLOTS_ASSERT(&component != &component.gameObject().transform(),
+                    "a Transform cannot be destroyed; destroy its GameObject instead")) {
     return;
   }
   Lifecycle::DestroyNow(component);

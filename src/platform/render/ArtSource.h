@@ -1,20 +1,13 @@
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <utility>
 
+#include "base/Result.h"
 #include "platform/core/Math.h"
 #include "platform/render/Pixels.h"
 
-// An image made by an ArtSource, or the reason it could not be made (then `pixels` is empty).
-struct ArtResult {
-  Pixels pixels;
-  std::string error;
-
-  bool ok() const { return error.empty(); }
-  static ArtResult Failure(std::string reason) { return {Pixels{}, std::move(reason)}; }
-};
+// An image made by an ArtSource, or the reason it could not be made.
+using ArtResult = Result<Pixels>;
 
 // The system text faces art is drawn with.
 enum class ArtFont { Sans, SansBold, CondensedBold, SerifBold, MonoBold };

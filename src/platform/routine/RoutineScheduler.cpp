@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "base/Assert.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Debug.h"
@@ -75,8 +76,7 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
-  if (!routine) {
-    Debug::LogError("Routine not started: it is empty (already started or moved from)");
+  if (!SLOTS_ASSERT(routine, "the routine was already started or moved from; start each routine object once")) {
     return {};
   }
   if (!CanOwnWork(owner)) {
@@ -115,10 +115,7 @@ void RoutineScheduler::StopRoutinesOwnedBy(const Component& owner) {
 }
 
 InvokeHandle RoutineScheduler::Invoke(Component& owner, std::function<void()> fn, float delaySeconds) {
-  if (!fn) {
-    Debug::LogError("Delayed call not queued: the function is empty");
-    return {};
-  }
+  if (!SLOTS_ASSERT(fn, "Invoke was given an empty function")) return {};
   if (!CanOwnWork(owner)) {
     Debug::LogWarning("Delayed call not queued: " + RefusalReason(owner));
     return {};
@@ -197,8 +194,8 @@ bool RoutineScheduler::Suspend(RoutineEntry& entry, const RoutineWait& wait, std
 }
 
 void RoutineScheduler::RunStage(Stage stage) {
-  if (inStage_) {
-    Debug::LogError("A routine stage was run from inside a routine stage; ignored");
+  if (!SLOTS_ASSERT(!inStage_,
+                    "a routine stage was run from inside a routine stage; the engine runs each stage once")) {
     return;
   }
   inStage_ = true;

@@ -31,7 +31,7 @@ std::string SizeProblem(int width, int height) {
 // Copies any SDL surface into straight-alpha RGBA bytes.
 ArtResult ToPixels(SDL_Surface* surface) {
   SurfaceHandle rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) return ArtResult::Failure(fmt::format("pixel conversion failed: {}", SDL_GetError()));
+  if (!rgba) return Error(fmt::format("pixel conversion failed: {}", SDL_GetError()));
   Pixels out{rgba->w, rgba->h, std::vector<std::uint8_t>(RgbaBytes(rgba->w, rgba->h))};
   const std::size_t rowBytes = RgbaBytes(rgba->w, 1);
   SDL_LockSurface(rgba.get());
@@ -40,7 +40,7 @@ ArtResult ToPixels(SDL_Surface* surface) {
                 rowBytes);
   }
   SDL_UnlockSurface(rgba.get());
-  return {std::move(out), {}};
+  return out;
 }
 
 // `image` centred on a transparent width x height canvas (cut if larger).
@@ -166,92 +166,75 @@ ArtRasterizer::~ArtRasterizer() {
 }
 
 ArtResult ArtRasterizer::RasterizeSvg(std::string_view svg, int width, int height) {
-  if (std::string problem = SizeProblem(width, height); !problem.empty()) return ArtResult::Failure("SVG " + problem);
-  if (std::string problem = SvgDocumentProblem(svg); !problem.empty()) return ArtResult::Failure(problem);
+  if (std::string problem = SizeProblem(width, height); !problem.empty()) return Error("SVG " + problem);
+  if (std::string problem = SvgDocumentProblem(svg); !problem.empty()) return Error(problem);
 
   SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  if (!stream) return ArtResult::Failure(fmt::format("cannot read the SVG text: {}", SDL_GetError()));
+  if (!stream) return Error(fmt::format("cannot read the SVG text: {}", SDL_GetError()));
   SurfaceHandle surface(IMG_LoadSizedSVG_RW(stream, width, height));
   SDL_RWclose(stream);
-  if (!surface) return ArtResult::Failure(fmt::format("the SVG could not be parsed: {}", IMG_GetError()));
+  if (!surface) return Error(fmt::format("the SVG could not be parsed: {}", IMG_GetError()));
 
-  ArtResult result = ToPixels(surface.get());
-  if (result.ok()) result.pixels = Centred(result.pixels, width, height);
-  return result;
+  SLOTS_TRY(const Pixels pixels, ToPixels(surface.get()));
+  return Centred(pixels, width, height);
 }
 
 ArtResult ArtRasterizer::RenderEmoji(std::string_view utf8, int size) {
-  if (std::string problem = SizeProblem(size, size); !problem.empty()) return ArtResult::Failure("emoji " + problem);
+  if (std::string problem = SizeProblem(size, size); !problem.empty()) return Error("emoji " + problem);
   const Uint32 codePoint = FirstCodePoint(utf8);
-  if (codePoint == 0) return ArtResult::Failure("the emoji text is empty or not valid UTF-8");
+  if (codePoint == 0) return Error("the emoji text is empty or not valid UTF-8");
 
-  std::string error;
-  TTF_Font* font = Font(files_.emoji, kEmojiStrikeSize, error);
-  if (!font) return ArtResult::Failure(error);
+  SLOTS_TRY(TTF_Font* const font, Font(files_.emoji, kEmojiStrikeSize));
   if (!TTF_GlyphIsProvided32(font, codePoint)) {
-    return ArtResult::Failure(fmt::format("the emoji font has no glyph for U+{:04X}", codePoint));
+    return Error(fmt::format("the emoji font has no glyph for U+{:04X}", codePoint));
   }
   const std::string text(utf8);
   SurfaceHandle surface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
-  if (!surface) return ArtResult::Failure(fmt::format("the emoji could not be drawn: {}", TTF_GetError()));
+  if (!surface) return Error(fmt::format("the emoji could not be drawn: {}", TTF_GetError()));
 
-  ArtResult glyph = ToPixels(surface.get());
-  if (!glyph.ok()) return glyph;
-  const PixelBounds visible = VisibleBounds(glyph.pixels);
-  if (visible.width == 0) return ArtResult::Failure(fmt::format("the emoji U+{:04X} drew nothing", codePoint));
+  SLOTS_TRY(const Pixels glyph, ToPixels(surface.get()));
+  const PixelBounds visible = VisibleBounds(glyph);
+  if (visible.width == 0) return Error(fmt::format("the emoji U+{:04X} drew nothing", codePoint));
 
-  const Pixels trimmed = CropPixels(glyph.pixels, visible);
+  const Pixels trimmed = CropPixels(glyph, visible);
   const double scale = static_cast<double>(size) / std::max(trimmed.width, trimmed.height);
   const int fitWidth = std::max(1, static_cast<int>(trimmed.width * scale + 0.5));
   const int fitHeight = std::max(1, static_cast<int>(trimmed.height * scale + 0.5));
-  return {Centred(ResizePixels(trimmed, fitWidth, fitHeight), size, size), {}};
+  return Centred(ResizePixels(trimmed, fitWidth, fitHeight), size, size);
 }
 
 ArtResult ArtRasterizer::RenderText(std::string_view utf8, const TextArtStyle& style) {
-  if (utf8.empty()) return ArtResult::Failure("the text is empty");
+  if (utf8.empty()) return Error("the text is empty");
   if (style.pixelSize <= 0 || style.pixelSize > 1024) {
-    return ArtResult::Failure(fmt::format("text size {} is outside 1..1024", style.pixelSize));
+    return Error(fmt::format("text size {} is outside 1..1024", style.pixelSize));
   }
-  std::string error;
-  TTF_Font* font = Font(TextFontFile(style.font), style.pixelSize, error);
-  if (!font) return ArtResult::Failure(error);
+  SLOTS_TRY(TTF_Font* const font, Font(TextFontFile(style.font), style.pixelSize));
   const std::string text(utf8);
   SurfaceHandle surface(TTF_RenderUTF8_Blended(font, text.c_str(), ToSdl(style.color)));
-  if (!surface) return ArtResult::Failure(fmt::format("the text could not be drawn: {}", TTF_GetError()));
+  if (!surface) return Error(fmt::format("the text could not be drawn: {}", TTF_GetError()));
   return ToPixels(surface.get());
 }
 
-bool ArtRasterizer::SavePng(const Pixels& image, const std::filesystem::path& file, std::string& error) {
+Result<void> ArtRasterizer::SavePng(const Pixels& image, const std::filesystem::path& file) {
   if (image.empty() || image.rgba.size() != RgbaBytes(image.width, image.height)) {
-    error = "the image is empty or its size does not match its pixel data";
-    return false;
+    return Error("the image is empty or its size does not match its pixel data");
   }
   // The surface only borrows the bytes for the duration of the save.
   SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
                                                            image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
-  if (!surface) {
-    error = fmt::format("cannot wrap the image: {}", SDL_GetError());
-    return false;
-  }
+  if (!surface) return Error(fmt::format("cannot wrap the image: {}", SDL_GetError()));
   if (IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
-    error = fmt::format("cannot write {}: {}", file.string(), IMG_GetError());
-    return false;
+    return Error(fmt::format("cannot write {}: {}", file.string(), IMG_GetError()));
   }
-  return true;
+  return Ok();
 }
 
-_TTF_Font* ArtRasterizer::Font(const std::filesystem::path& file, int size, std::string& error) {
-  if (!ttfReady_) {
-    error = fmt::format("the font library did not start: {}", TTF_GetError());
-    return nullptr;
-  }
+Result<_TTF_Font*> ArtRasterizer::Font(const std::filesystem::path& file, int size) {
+  if (!ttfReady_) return Error(fmt::format("the font library did not start: {}", TTF_GetError()));
   auto key = std::make_pair(file.string(), size);
   if (auto found = fonts_.find(key); found != fonts_.end()) return found->second.get();
   FontHandle font(TTF_OpenFont(key.first.c_str(), size));
-  if (!font) {
-    error = fmt::format("cannot open font {}: {}", key.first, TTF_GetError());
-    return nullptr;
-  }
+  if (!font) return Error(fmt::format("cannot open font {}: {}", key.first, TTF_GetError()));
   return fonts_.emplace(std::move(key), std::move(font)).first->second.get();
 }
 

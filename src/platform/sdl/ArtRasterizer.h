@@ -38,8 +38,8 @@ public:
   ArtResult RenderEmoji(std::string_view utf8, int size) override;
   ArtResult RenderText(std::string_view utf8, const TextArtStyle& style) override;
 
-  // Writes the image as a PNG file. On failure returns false and sets `error`.
-  static bool SavePng(const Pixels& image, const std::filesystem::path& file, std::string& error);
+  // Writes the image as a PNG file.
+  static Result<void> SavePng(const Pixels& image, const std::filesystem::path& file);
 
 private:
   struct FontCloser {
@@ -47,8 +47,8 @@ private:
   };
   using FontHandle = std::unique_ptr<_TTF_Font, FontCloser>;
 
-  // The font at that size, or null with `error` set.
-  _TTF_Font* Font(const std::filesystem::path& file, int size, std::string& error);
+  // The font at that size, opened once and kept.
+  Result<_TTF_Font*> Font(const std::filesystem::path& file, int size);
   std::filesystem::path TextFontFile(ArtFont font) const;
 
   ArtFontFiles files_;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/Assert.h"
 #include "platform/gui/DebugGui.h"
 #include "platform/log/Debug.h"
 #include "platform/sdl/ImGuiDebugGuiBackend.h"
@@ -134,8 +135,7 @@ void SdlDebugGui::Render(SDL_Renderer* renderer) {
   DebugGui::EndFrame();
   inFrame_ = false;
   ImGui::Render();
-  if (renderer != renderer_) {
-    Debug::LogError("Debug GUI: asked to draw on a renderer it was not created for");
+  if (!SLOTS_ASSERT(renderer == renderer_, "the debug GUI was asked to draw on a renderer it was not created for")) {
     return;
   }
   ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());

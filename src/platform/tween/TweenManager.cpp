@@ -5,8 +5,8 @@
 #include <iterator>
 #include <utility>
 
+#include "base/Assert.h"
 #include "platform/core/Transform.h"
-#include "platform/log/Debug.h"
 #include "platform/tween/Easing.h"
 
 namespace {
@@ -91,10 +91,7 @@ int TweenManager::Start(GameObject& owner, Kind kind, const Vector4& from, const
 }
 
 void TweenManager::Update(float dt) {
-  if (updating_) {
-    Debug::LogError("TweenManager::Update called from inside a tween callback; ignored");
-    return;
-  }
+  if (!SLOTS_ASSERT(!updating_, "TweenManager::Update was called from inside a tween callback")) return;
   running_.insert(running_.end(), std::make_move_iterator(incoming_.begin()), std::make_move_iterator(incoming_.end()));
   incoming_.clear();
 

@@ -26,9 +26,9 @@ inline void WriteValue(ByteWriter& writer, float value) { writer.WriteFloat(valu
 inline void WriteValue(ByteWriter& writer, const std::string& value) { writer.WriteString(value); }
 
 template <class Record>
-TableError FaultError(const ReadFault& fault, std::string_view reading) {
-  return TableError{std::string(Record::kTableName), fault.offset,
-                    fault.what + " (reading " + std::string(reading) + ")"};
+Error FaultError(const ReadFault& fault, std::string_view reading) {
+  return TableError(Record::kTableName, fault.what + " (reading " + std::string(reading) + ")")
+      .WithOffset(fault.offset);
 }
 }  // namespace table_codec_detail
 
@@ -36,8 +36,7 @@ TableError FaultError(const ReadFault& fault, std::string_view reading) {
 // malformed length prefix, duplicate key) it stops and returns the error; the records added
 // before the fault stay in the table.
 template <class Record>
-std::optional<TableError> LoadTableBytes(std::span<const std::uint8_t> bytes,
-                                         OrderedTable<typename Record::Key, Record>& table) {
+Result<void> LoadTableBytes(std::span<const std::uint8_t> bytes, OrderedTable<typename Record::Key, Record>& table) {
   using namespace table_codec_detail;
   ByteReader reader(bytes);
   std::int32_t count = 0;
@@ -59,11 +58,11 @@ std::optional<TableError> LoadTableBytes(std::span<const std::uint8_t> bytes,
       }
     }
     if (!table.Add(key, std::move(record))) {
-      return TableError{std::string(Record::kTableName), keyOffset,
-                        "duplicate key " + KeyText(key) + " (" + recordName + ")"};
+      return TableError(Record::kTableName, "duplicate key " + KeyText(key) + " (" + recordName + ")")
+          .WithOffset(keyOffset);
     }
   }
-  return std::nullopt;
+  return Ok();
 }
 
 template <class Record>

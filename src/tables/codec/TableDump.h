@@ -3,7 +3,6 @@
 #include "tables/codec/TableError.h"
 
 #include <cstdint>
-#include <optional>
 #include <ostream>
 #include <span>
 #include <string_view>
@@ -11,4 +10,4 @@
 // Writes every record of a table file in its keyed text form, one per line, in file order.
 // On a fault the records before it are written and the error is returned; an unknown table
 // name is an error too.
-std::optional<TableError> DumpTable(std::string_view tableName, std::span<const std::uint8_t> bytes, std::ostream& out);
+Result<void> DumpTable(std::string_view tableName, std::span<const std::uint8_t> bytes, std::ostream& out);

@@ -1,25 +1,17 @@
 #pragma once
 
-#include <cstddef>
-#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
-// Why a table could not be read, built or dumped: the table, the byte offset of the fault in
-// its file (when the fault lies in the file's bytes), and what went wrong.
-struct TableError {
-  std::string table;
-  std::optional<std::size_t> offset;
-  std::string what;
+#include "base/Result.h"
 
-  // "Table AddUser, byte 57: malformed string length prefix: more than 5 bytes"
-  std::string Message() const {
-    if (table.empty()) {
-      return what;
-    }
-    std::string text = "Table " + table;
-    if (offset) {
-      text += ", byte " + std::to_string(*offset);
-    }
-    return text + ": " + what;
-  }
-};
+// Why a table could not be read, built or dumped. The table is the error's source, the byte
+// offset (when the fault lies in the file's bytes) its offset:
+//   "Table AddUser, byte 57: malformed string length prefix: more than 5 bytes"
+// Without a table name (a folder of sources that cannot be read) the error has no source.
+inline Error TableError(std::string_view table, std::string what) {
+  Error error(std::move(what));
+  if (!table.empty()) error.WithSource("Table " + std::string(table));
+  return error;
+}

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -144,10 +145,10 @@ std::optional<std::string> ReadRecord(const Json& item, const std::string& where
 }
 
 template <class Record>
-CompiledTable CompileRecords(const Json& root, std::string_view sourceName, const SecretGenerator& secrets) {
+Result<std::vector<std::uint8_t>> CompileRecords(const Json& root, std::string_view sourceName,
+                                                 const SecretGenerator& secrets) {
   auto fail = [&](const std::string& what) {
-    return CompiledTable{
-        {}, TableError{std::string(Record::kTableName), std::nullopt, std::string(sourceName) + ": " + what}};
+    return TableError(Record::kTableName, std::string(sourceName) + ": " + what);
   };
   if (!root.is_object()) {
     return fail(Expected("an object with \"records\"", root));
@@ -177,7 +178,7 @@ CompiledTable CompileRecords(const Json& root, std::string_view sourceName, cons
   if (table.Size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
     return fail("too many records");
   }
-  return CompiledTable{EncodeTable<Record>(table), std::nullopt};
+  return EncodeTable<Record>(table);
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
@@ -209,33 +210,28 @@ bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<std
   return !error;
 }
 
-TableError BuildError(std::string table, std::string what) {
-  return TableError{std::move(table), std::nullopt, std::move(what)};
-}
-
 }  // namespace
 
-CompiledTable CompileTableSource(std::string_view tableName, std::string_view sourceText, std::string_view sourceName,
-                                 const SecretGenerator& secrets) {
+Result<std::vector<std::uint8_t>> CompileTableSource(std::string_view tableName, std::string_view sourceText,
+                                                     std::string_view sourceName, const SecretGenerator& secrets) {
   Json root;
   try {
     root = Json::parse(sourceText);
   } catch (const Json::parse_error& error) {
-    return CompiledTable{
-        {}, BuildError(std::string(tableName), std::string(sourceName) + ": not valid JSON: " + error.what())};
+    return TableError(tableName, std::string(sourceName) + ": not valid JSON: " + error.what());
   }
-  CompiledTable compiled;
+  std::optional<Result<std::vector<std::uint8_t>>> compiled;
   const bool known = VisitTableRecordType(tableName, [&]<class Record>(std::type_identity<Record>) {
     compiled = CompileRecords<Record>(root, sourceName, secrets);
   });
   if (!known) {
-    return CompiledTable{{}, BuildError(std::string(tableName), std::string(sourceName) + ": no table has this name")};
+    return TableError(tableName, std::string(sourceName) + ": no table has this name");
   }
-  return compiled;
+  return std::move(*compiled);
 }
 
-std::optional<TableError> BuildTables(const std::filesystem::path& sourceDir, const std::filesystem::path& outputDir,
-                                      const SecretGenerator& secrets) {
+Result<void> BuildTables(const std::filesystem::path& sourceDir, const std::filesystem::path& outputDir,
+                         const SecretGenerator& secrets) {
   constexpr auto kNames = TableNames();
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(sourceDir, error)) {
@@ -245,11 +241,11 @@ std::optional<TableError> BuildTables(const std::filesystem::path& sourceDir, co
     }
     const std::string stem = path.stem().string();
     if (std::find(kNames.begin(), kNames.end(), stem) == kNames.end()) {
-      return BuildError(stem, path.filename().string() + ": no table has this name");
+      return TableError(stem, path.filename().string() + ": no table has this name");
     }
   }
   if (error) {
-    return BuildError("", "cannot read the source folder " + sourceDir.string() + ": " + error.message());
+    return TableError("", "cannot read the source folder " + sourceDir.string() + ": " + error.message());
   }
 
   std::array<std::vector<std::uint8_t>, kNames.size()> files;
@@ -257,24 +253,20 @@ std::optional<TableError> BuildTables(const std::filesystem::path& sourceDir, co
     const std::string fileName = std::string(kNames[i]) + ".json";
     const auto text = ReadWholeFile(sourceDir / fileName);
     if (!text) {
-      return BuildError(std::string(kNames[i]), "cannot read the source " + (sourceDir / fileName).string());
+      return TableError(kNames[i], "cannot read the source " + (sourceDir / fileName).string());
     }
-    auto compiled = CompileTableSource(kNames[i], *text, fileName, secrets);
-    if (compiled.error) {
-      return compiled.error;
-    }
-    files[i] = std::move(compiled.bytes);
+    SLOTS_TRY(files[i], CompileTableSource(kNames[i], *text, fileName, secrets));
   }
 
   std::filesystem::create_directories(outputDir, error);
   if (error) {
-    return BuildError("", "cannot create the output folder " + outputDir.string() + ": " + error.message());
+    return TableError("", "cannot create the output folder " + outputDir.string() + ": " + error.message());
   }
   for (std::size_t i = 0; i < kNames.size(); ++i) {
     const auto path = outputDir / std::string(kNames[i]);
     if (!WriteFileReplacing(path, files[i])) {
-      return BuildError(std::string(kNames[i]), "cannot write " + path.string());
+      return TableError(kNames[i], "cannot write " + path.string());
     }
   }
-  return std::nullopt;
+  return Ok();
 }

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -17,18 +16,13 @@
 // they are written as { "generate": <length> } and filled with a fresh random secret of that
 // length at build time.
 
-struct CompiledTable {
-  std::vector<std::uint8_t> bytes;
-  std::optional<TableError> error;
-};
-
 // Compiles the source of one table into the bytes of its table file. `sourceName` names the
 // source in error messages.
-CompiledTable CompileTableSource(std::string_view tableName, std::string_view sourceText, std::string_view sourceName,
-                                 const SecretGenerator& secrets);
+Result<std::vector<std::uint8_t>> CompileTableSource(std::string_view tableName, std::string_view sourceText,
+                                                     std::string_view sourceName, const SecretGenerator& secrets);
 
 // Compiles "<sourceDir>/<Name>.json" for all fourteen tables and writes "<outputDir>/<Name>"
 // (created if needed). Nothing is written unless every source compiles; each file is written
 // to a temporary name first and renamed into place.
-std::optional<TableError> BuildTables(const std::filesystem::path& sourceDir, const std::filesystem::path& outputDir,
-                                      const SecretGenerator& secrets);
+Result<void> BuildTables(const std::filesystem::path& sourceDir, const std::filesystem::path& outputDir,
+                         const SecretGenerator& secrets);

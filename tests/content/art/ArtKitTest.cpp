@@ -23,7 +23,7 @@ public:
   }
   ArtResult RenderEmoji(std::string_view, int size) override {
     ++emojiCalls;
-    if (failEmoji) return ArtResult::Failure("no emoji today");
+    if (failEmoji) return Error("no emoji today");
     return Flat(size, size);
   }
   ArtResult RenderText(std::string_view text, const TextArtStyle& style) override {
@@ -34,7 +34,7 @@ public:
 
 private:
   static ArtResult Flat(int width, int height) {
-    return {Pixels{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 200)}, {}};
+    return Pixels{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 200)};
   }
 };
 

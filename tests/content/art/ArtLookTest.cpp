@@ -19,8 +19,8 @@ class ArtLook : public ::testing::Test {
 protected:
   Pixels Draw(const std::string& svg, int width, int height) {
     ArtResult result = rasterizer.RasterizeSvg(svg, width, height);
-    EXPECT_TRUE(result.ok()) << result.error;
-    return result.pixels;
+    EXPECT_TRUE(result) << result.Error().ToString();
+    return result ? *result : Pixels{};
   }
   static Px At(const Pixels& p, int x, int y) {
     const auto* q = &p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4];

@@ -7,6 +7,7 @@
 #include "content/debug/DebugTools.h"
 #include "content/debug/TablesScene.h"
 #include "debug/Console.h"
+#include "debug/DisplayTables.h"
 #include "debug/support/RecordingGui.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -19,7 +20,6 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/UiAutomation.h"
 #include "tables/Tables.h"
-#include "tables/viewer/DisplayTables.h"
 
 namespace {
 

@@ -40,8 +40,8 @@ class SvgSizeTest : public ArtRasterizerTest, public ::testing::WithParamInterfa
 TEST_P(SvgSizeTest, RoundedGradientRectHasRequestedSizeTransparentCornersAndGradientEnds) {
   const SvgSizeCase c = GetParam();
   const ArtResult result = rasterizer.RasterizeSvg(GradientCard(c.docWidth, c.docHeight), c.width, c.height);
-  ASSERT_TRUE(result.ok()) << result.error;
-  const Pixels& p = result.pixels;
+  ASSERT_TRUE(result) << result.Error().ToString();
+  const Pixels& p = result.Value();
   ASSERT_EQ(p.width, c.width);
   ASSERT_EQ(p.height, c.height);
   ASSERT_EQ(p.rgba.size(), static_cast<std::size_t>(c.width) * c.height * 4);
@@ -71,17 +71,17 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SvgSizeTest,
 
 TEST_F(ArtRasterizerTest, LetterboxOutsideAFittedDocumentIsTransparent) {
   const ArtResult result = rasterizer.RasterizeSvg(GradientCard(100, 50), 120, 120);
-  ASSERT_TRUE(result.ok()) << result.error;
-  EXPECT_EQ(At(result.pixels, 60, 5)[3], 0);
-  EXPECT_EQ(At(result.pixels, 60, 114)[3], 0);
+  ASSERT_TRUE(result) << result.Error().ToString();
+  EXPECT_EQ(At(result.Value(), 60, 5)[3], 0);
+  EXPECT_EQ(At(result.Value(), 60, 114)[3], 0);
 }
 
 TEST_F(ArtRasterizerTest, AViewBoxAloneSizesTheDocument) {
   const ArtResult result = rasterizer.RasterizeSvg(
       "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'><rect width='10' height='10' fill='#00ff00'/></svg>",
       20, 20);
-  ASSERT_TRUE(result.ok()) << result.error;
-  EXPECT_EQ(At(result.pixels, 10, 10), (std::array<int, 4>{0, 255, 0, 255}));
+  ASSERT_TRUE(result) << result.Error().ToString();
+  EXPECT_EQ(At(result.Value(), 10, 10), (std::array<int, 4>{0, 255, 0, 255}));
 }
 
 struct BadSvgCase {
@@ -95,9 +95,8 @@ class BadSvgTest : public ArtRasterizerTest, public ::testing::WithParamInterfac
 TEST_P(BadSvgTest, GivesAnErrorAndNoPixels) {
   const BadSvgCase& c = GetParam();
   const ArtResult result = rasterizer.RasterizeSvg(c.svg, c.width, c.height);
-  EXPECT_FALSE(result.ok());
-  EXPECT_FALSE(result.error.empty());
-  EXPECT_TRUE(result.pixels.empty());
+  ASSERT_FALSE(result);
+  EXPECT_FALSE(result.Error().what.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,15 +136,15 @@ class EmojiTest : public ArtRasterizerTest, public ::testing::WithParamInterface
 TEST_P(EmojiTest, RendersInColourFittedToTheSquare) {
   const EmojiCase& c = GetParam();
   const ArtResult result = rasterizer.RenderEmoji(c.utf8, c.size);
-  ASSERT_TRUE(result.ok()) << result.error;
-  ASSERT_EQ(result.pixels.width, c.size);
-  ASSERT_EQ(result.pixels.height, c.size);
-  EXPECT_TRUE(IsColourful(result.pixels));
+  ASSERT_TRUE(result) << result.Error().ToString();
+  ASSERT_EQ(result.Value().width, c.size);
+  ASSERT_EQ(result.Value().height, c.size);
+  EXPECT_TRUE(IsColourful(result.Value()));
   // Trimmed and fitted: the glyph touches two opposite sides of the square.
   int top = c.size, bottom = -1, leftmost = c.size, rightmost = -1;
   for (int y = 0; y < c.size; ++y) {
     for (int x = 0; x < c.size; ++x) {
-      if (At(result.pixels, x, y)[3] == 0) continue;
+      if (At(result.Value(), x, y)[3] == 0) continue;
       top = std::min(top, y), bottom = std::max(bottom, y);
       leftmost = std::min(leftmost, x), rightmost = std::max(rightmost, x);
     }
@@ -161,39 +160,39 @@ INSTANTIATE_TEST_SUITE_P(Glyphs, EmojiTest,
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ArtRasterizerTest, EmojiFailuresAreErrors) {
-  EXPECT_FALSE(rasterizer.RenderEmoji("", 64).ok());
-  EXPECT_FALSE(rasterizer.RenderEmoji("\xC3", 64).ok()) << "truncated UTF-8";
-  EXPECT_FALSE(rasterizer.RenderEmoji("\u4E00", 64).ok()) << "not in the emoji font";
-  EXPECT_FALSE(rasterizer.RenderEmoji("\U0001F352", 0).ok());
+  EXPECT_FALSE(rasterizer.RenderEmoji("", 64));
+  EXPECT_FALSE(rasterizer.RenderEmoji("\xC3", 64)) << "truncated UTF-8";
+  EXPECT_FALSE(rasterizer.RenderEmoji("\u4E00", 64)) << "not in the emoji font";
+  EXPECT_FALSE(rasterizer.RenderEmoji("\U0001F352", 0));
   ArtRasterizer withoutFonts(ArtFontFiles{"/nonexistent/emoji.ttf", "/nonexistent"});
   const ArtResult missing = withoutFonts.RenderEmoji("\U0001F352", 64);
-  EXPECT_FALSE(missing.ok());
-  EXPECT_NE(missing.error.find("/nonexistent/emoji.ttf"), std::string::npos) << missing.error;
-  EXPECT_FALSE(withoutFonts.RenderText("Spin", {}).ok());
+  ASSERT_FALSE(missing);
+  EXPECT_NE(missing.Error().ToString().find("/nonexistent/emoji.ttf"), std::string::npos) << missing.Error().ToString();
+  EXPECT_FALSE(withoutFonts.RenderText("Spin", {}));
 }
 
 TEST_F(ArtRasterizerTest, TextIsDrawnInItsColourAtItsSize) {
   const ArtResult result = rasterizer.RenderText("WIN 250", {ArtFont::SansBold, 40, Color{1, 0, 0, 1}});
-  ASSERT_TRUE(result.ok()) << result.error;
-  EXPECT_GE(result.pixels.height, 40);
-  EXPECT_LT(result.pixels.height, 80);
-  EXPECT_GT(result.pixels.width, result.pixels.height * 2);
+  ASSERT_TRUE(result) << result.Error().ToString();
+  EXPECT_GE(result.Value().height, 40);
+  EXPECT_LT(result.Value().height, 80);
+  EXPECT_GT(result.Value().width, result.Value().height * 2);
   int solidRed = 0;
-  for (std::size_t i = 0; i < result.pixels.rgba.size(); i += 4) {
-    const auto* px = &result.pixels.rgba[i];
+  for (std::size_t i = 0; i < result.Value().rgba.size(); i += 4) {
+    const auto* px = &result.Value().rgba[i];
     if (px[3] == 255 && px[0] > 250 && px[1] < 5 && px[2] < 5) ++solidRed;
   }
   EXPECT_GT(solidRed, 100);
-  EXPECT_FALSE(rasterizer.RenderText("", {}).ok());
-  EXPECT_FALSE(rasterizer.RenderText("x", {ArtFont::Sans, 0, {}}).ok());
+  EXPECT_FALSE(rasterizer.RenderText("", {}));
+  EXPECT_FALSE(rasterizer.RenderText("x", {ArtFont::Sans, 0, {}}));
 }
 
 TEST_F(ArtRasterizerTest, SavedPngLoadsBackWithTheSamePixels) {
   const ArtResult card = rasterizer.RasterizeSvg(GradientCard(40, 30), 40, 30);
-  ASSERT_TRUE(card.ok()) << card.error;
+  ASSERT_TRUE(card) << card.Error().ToString();
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "art-rasterizer-test.png";
-  std::string error;
-  ASSERT_TRUE(ArtRasterizer::SavePng(card.pixels, file, error)) << error;
+  const auto saved = ArtRasterizer::SavePng(card.Value(), file);
+  ASSERT_TRUE(saved) << saved.Error().ToString();
 
   SDL_Surface* loaded = IMG_Load(file.string().c_str());
   ASSERT_NE(loaded, nullptr) << IMG_GetError();
@@ -204,16 +203,17 @@ TEST_F(ArtRasterizerTest, SavedPngLoadsBackWithTheSamePixels) {
   ASSERT_EQ(rgba->h, 30);
   bool same = true;
   for (int y = 0; y < 30 && same; ++y) {
-    same = std::equal(card.pixels.rgba.begin() + y * 160, card.pixels.rgba.begin() + (y + 1) * 160,
+    same = std::equal(card.Value().rgba.begin() + y * 160, card.Value().rgba.begin() + (y + 1) * 160,
                       static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch);
   }
   SDL_FreeSurface(rgba);
   std::filesystem::remove(file);
   EXPECT_TRUE(same);
 
-  EXPECT_FALSE(ArtRasterizer::SavePng(Pixels{}, file, error));
-  EXPECT_FALSE(ArtRasterizer::SavePng(card.pixels, "/nonexistent/dir/out.png", error));
-  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(ArtRasterizer::SavePng(Pixels{}, file));
+  const auto unwritable = ArtRasterizer::SavePng(card.Value(), "/nonexistent/dir/out.png");
+  ASSERT_FALSE(unwritable);
+  EXPECT_FALSE(unwritable.Error().what.empty());
 }
 
 }  // namespace

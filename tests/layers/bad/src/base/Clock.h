@@ -1,0 +1,5 @@
+#pragma once
+
+#include <SDL2/SDL_timer.h>
+
+#include "platform/core/Engine.h"

@@ -1,0 +1,1 @@
+#include "tables/Tables.h"

@@ -1,0 +1,2 @@
+#include "content/debug/Widget.h"
+#include "platform/sdl/Window.h"

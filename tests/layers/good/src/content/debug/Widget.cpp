@@ -1,0 +1,4 @@
+#include "Widget.h"
+
+#include "avatars/Avatar.h"
+#include "debug/Viewer.h"

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "imgui.h"
+#include "platform/core/Engine.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "platform/core/Engine.h"
+#include "tables/codec/Codec.h"

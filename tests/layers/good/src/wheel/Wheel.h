@@ -1,0 +1,3 @@
+#pragma once
+
+#include "slot_ui/Hud.h"
