@@ -4,7 +4,7 @@ namespace {
 
 ArtSource* installed = nullptr;
 
-ArtResult NoSource() { return ArtResult::Failure("no art source is installed"); }
+ArtResult NoSource() { return Error("no art source is installed"); }
 
 class InstalledArtSource final : public ArtSource {
 public:
