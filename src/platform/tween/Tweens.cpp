@@ -10,7 +10,7 @@ template <class Start>
 auto StartOnCurrent(Start&& start) -> decltype(start(*TweenManager::Current())) {
   if (TweenManager* manager = TweenManager::Current()) return start(*manager);
   Debug::LogError("Tweens: no tween manager is running; the tween was not started");
-  return {nullptr, 0};
+  return {nullptr, TweenHandle{}};
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ TweenDescriptor<Vector3> Scale(GameObject& owner, const Vector3& to, float time)
   return StartOnCurrent([&](TweenManager& m) { return m.Scale(owner, to, time); });
 }
 
-void Cancel(int id, bool callOnComplete) {
+void Cancel(TweenHandle id, bool callOnComplete) {
   if (TweenManager* manager = TweenManager::Current()) manager->Cancel(id, callOnComplete);
 }
 
@@ -49,7 +49,7 @@ void Cancel(GameObject& owner, bool callOnComplete) {
   if (TweenManager* manager = TweenManager::Current()) manager->Cancel(owner, callOnComplete);
 }
 
-bool IsTweening(int id) {
+bool IsTweening(TweenHandle id) {
   const TweenManager* manager = TweenManager::Current();
   return manager != nullptr && manager->IsTweening(id);
 }
