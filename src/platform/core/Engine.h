@@ -9,6 +9,8 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Templates.h"
+#include "platform/input/InputChannel.h"
+#include "platform/random/RandomSource.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/time/Clock.h"
 #include "platform/tween/TweenManager.h"
@@ -49,6 +51,8 @@ public:
   Clock& clock() { return *clock_; }
   RoutineScheduler& routines() { return routines_; }
   TweenManager& tweens() { return tweens_; }
+  RandomSource& random() { return random_; }
+  InputChannel& input() { return input_; }
   void SetPresenter(FramePresenter* presenter) { presenter_ = presenter; }
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -110,6 +114,8 @@ private:
   // Declared before the scenes so both outlive every component's teardown.
   RoutineScheduler routines_;
   TweenManager tweens_;
+  RandomSource random_;
+  InputChannel input_;
   FramePresenter* presenter_ = nullptr;
   bool quitRequested_ = false;
   double fixedAccumulator_ = 0;
