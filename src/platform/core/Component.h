@@ -7,8 +7,7 @@
 class GameObject;
 class Transform;
 class Routine;
-struct RoutineHandle;
-struct InvokeHandle;
+#include "platform/routine/RoutineHandle.h"
 
 // Behaviour attached to a game object. The engine calls the hooks at fixed moments:
 //   Awake      once, when the component first exists on an active object (after its scene or

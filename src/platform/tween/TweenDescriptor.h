@@ -4,22 +4,21 @@
 
 #include "platform/core/Math.h"
 #include "platform/tween/EaseAnim.h"
-
-class TweenManager;
+#include "platform/tween/TweenHandle.h"
 
 // Cycle count of a tween that repeats until it is cancelled.
 inline constexpr int kTweenEndless = -1;
 
 // The chainable settings of one started tween, as returned by Tweens::Value, Move and Scale:
-//   int id = Tweens::Value(owner, 0.f, 1.f, 0.3f).SetEase(EaseAnim::EaseInSine)
+//   TweenHandle tween = Tweens::Value(owner, 0.f, 1.f, 0.3f).SetEase(EaseAnim::EaseInSine)
 //                .SetOnUpdate([](float v) { ... }).id();
 // A tween is set up in the same frame it is created: it first advances on the next tween
-// update. Settings of a tween that has ended (or of an inert descriptor, id 0) do nothing.
+// update. Settings of a tween that has ended (or of an inert descriptor, whose id() is the empty handle) do nothing.
 // T is the type the update callback receives: float, Vector3 or Color.
 template <class T>
 class TweenDescriptor {
 public:
-  TweenDescriptor(TweenManager* manager, int id) : manager_(manager), id_(id) {}
+  TweenDescriptor(TweenManager* manager, TweenHandle id) : manager_(manager), id_(id) {}
 
   TweenDescriptor& SetEase(EaseAnim ease);
   // Seconds of game time before the tween starts. A move or scale tween takes its start value
@@ -36,7 +35,7 @@ public:
   // Like SetLoopCount, but every other cycle runs back from the end value to the start value.
   TweenDescriptor& SetLoopPingPong(int cycles = kTweenEndless);
 
-  int id() const { return id_; }
+  TweenHandle id() const { return id_; }
 
 private:
   // Applies `edit` to the tween's record while the tween still runs.
@@ -44,7 +43,7 @@ private:
   TweenDescriptor& Change(Edit&& edit);
 
   TweenManager* manager_;
-  int id_;
+  TweenHandle id_;
 };
 
 extern template class TweenDescriptor<float>;

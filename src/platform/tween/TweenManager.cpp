@@ -1,7 +1,7 @@
 #include "platform/tween/TweenManager.h"
 
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 #include <iterator>
 #include <utility>
 
@@ -17,12 +17,11 @@ std::vector<TweenManager*>& Managers() {
   return managers;
 }
 
-// Ids are unique within the process, across managers, so a stale id kept by a component can
-// never cancel someone else's tween. 0 stays free for "no tween".
-int NextTweenId() {
-  static int next = 0;
-  next = next == INT_MAX ? 1 : next + 1;
-  return next;
+// Ids are unique within the process, across managers, so a stale handle kept by a component
+// can never cancel someone else's tween. 0 stays free for the empty handle; 64 bits never wrap.
+std::uint64_t NextTweenId() {
+  static std::uint64_t next = 0;
+  return ++next;
 }
 
 Vector4 FromVector3(const Vector3& v) { return {v.x, v.y, v.z, 0.0f}; }
@@ -79,9 +78,9 @@ TweenDescriptor<Vector3> TweenManager::Scale(GameObject& owner, const Vector3& t
   return {this, Start(owner, Kind::LocalScale, Vector4{0.0f}, FromVector3(to), time)};
 }
 
-int TweenManager::Start(GameObject& owner, Kind kind, const Vector4& from, const Vector4& to, float time) {
+TweenHandle TweenManager::Start(GameObject& owner, Kind kind, const Vector4& from, const Vector4& to, float time) {
   Record& tween = incoming_.emplace_back();
-  tween.id = NextTweenId();
+  tween.id = TweenHandle(NextTweenId());
   tween.kind = kind;
   tween.from = from;
   tween.to = to;
@@ -194,7 +193,7 @@ void TweenManager::End(Record& tween, bool callOnComplete) {
   if (callOnComplete && onComplete) onComplete();
 }
 
-void TweenManager::Cancel(int id, bool callOnComplete) {
+void TweenManager::Cancel(TweenHandle id, bool callOnComplete) {
   if (Record* tween = Find(id)) End(*tween, callOnComplete);
 }
 
@@ -213,7 +212,7 @@ void TweenManager::Cancel(GameObject& owner, bool callOnComplete) {
   }
 }
 
-bool TweenManager::IsTweening(int id) const { return Find(id) != nullptr; }
+bool TweenManager::IsTweening(TweenHandle id) const { return Find(id) != nullptr; }
 
 bool TweenManager::IsTweening(const GameObject& owner) const {
   const auto live = [&](const Record& tween) { return !tween.ended && tween.owner.get() == &owner; };
@@ -226,8 +225,8 @@ std::size_t TweenManager::runningCount() const {
                                   std::count_if(incoming_.begin(), incoming_.end(), live));
 }
 
-const TweenManager::Record* TweenManager::Find(int id) const {
-  if (id <= 0) return nullptr;
+const TweenManager::Record* TweenManager::Find(TweenHandle id) const {
+  if (!id) return nullptr;
   // Newest first: descriptors look up the tween they have just created.
   for (const auto* list : {&incoming_, &running_}) {
     for (auto it = list->rbegin(); it != list->rend(); ++it) {
@@ -237,4 +236,4 @@ const TweenManager::Record* TweenManager::Find(int id) const {
   return nullptr;
 }
 
-TweenManager::Record* TweenManager::Find(int id) { return const_cast<Record*>(std::as_const(*this).Find(id)); }
+TweenManager::Record* TweenManager::Find(TweenHandle id) { return const_cast<Record*>(std::as_const(*this).Find(id)); }

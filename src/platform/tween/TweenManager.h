@@ -43,9 +43,9 @@ public:
 
   // Ends the tween (or every tween of the object); its completion runs once more only when
   // asked. Unknown or ended tweens are ignored.
-  void Cancel(int id, bool callOnComplete = false);
+  void Cancel(TweenHandle id, bool callOnComplete = false);
   void Cancel(GameObject& owner, bool callOnComplete = false);
-  bool IsTweening(int id) const;
+  bool IsTweening(TweenHandle id) const;
   bool IsTweening(const GameObject& owner) const;
   std::size_t runningCount() const;
 
@@ -59,7 +59,7 @@ private:
 
   // Every value type travels as four floats: float in x, Vector3 in xyz, Color in rgba.
   struct Record {
-    int id = 0;
+    TweenHandle id;
     bool ended = false;
     bool started = false;  // the delay is over and a move or scale took its start value
     bool pingPong = false;
@@ -77,9 +77,9 @@ private:
     std::function<void()> onComplete;
   };
 
-  int Start(GameObject& owner, Kind kind, const Vector4& from, const Vector4& to, float time);
-  Record* Find(int id);
-  const Record* Find(int id) const;
+  TweenHandle Start(GameObject& owner, Kind kind, const Vector4& from, const Vector4& to, float time);
+  Record* Find(TweenHandle id);
+  const Record* Find(TweenHandle id) const;
   void Advance(Record& tween, float dt);
   void Apply(Record& tween, GameObject& owner, const Vector4& value);
   void CaptureStartValue(Record& tween, const GameObject& owner) const;

@@ -11,7 +11,7 @@ template <class Start>
 auto StartOnCurrent(Start&& start) -> decltype(start(*TweenManager::Current())) {
   TweenManager* manager = TweenManager::Current();
   if (!SLOTS_ASSERT(manager != nullptr, "a tween was started with no tween manager running (no Engine)")) {
-    return {nullptr, 0};
+    return {nullptr, TweenHandle{}};
   }
   return start(*manager);
 }
@@ -44,7 +44,7 @@ TweenDescriptor<Vector3> Scale(GameObject& owner, const Vector3& to, float time)
   return StartOnCurrent([&](TweenManager& m) { return m.Scale(owner, to, time); });
 }
 
-void Cancel(int id, bool callOnComplete) {
+void Cancel(TweenHandle id, bool callOnComplete) {
   if (TweenManager* manager = TweenManager::Current()) manager->Cancel(id, callOnComplete);
 }
 
@@ -52,7 +52,7 @@ void Cancel(GameObject& owner, bool callOnComplete) {
   if (TweenManager* manager = TweenManager::Current()) manager->Cancel(owner, callOnComplete);
 }
 
-bool IsTweening(int id) {
+bool IsTweening(TweenHandle id) {
   const TweenManager* manager = TweenManager::Current();
   return manager != nullptr && manager->IsTweening(id);
 }

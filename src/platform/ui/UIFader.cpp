@@ -13,9 +13,7 @@ void UIFader::Awake() {
   if (startHidden) Apply(0.0f);
 }
 
-void UIFader::OnDestroy() {
-  if (tween_ != 0) Tweens::Cancel(tween_);
-}
+void UIFader::OnDestroy() { Tweens::Cancel(tween_); }
 
 void UIFader::CaptureShownPlacement() {
   if (captured_) return;
@@ -29,7 +27,7 @@ CanvasGroup& UIFader::Group() {
   return gameObject().AddComponent<CanvasGroup>();
 }
 
-bool UIFader::animating() const { return tween_ != 0 && Tweens::IsTweening(tween_); }
+bool UIFader::animating() const { return Tweens::IsTweening(tween_); }
 
 void UIFader::Apply(float progress) {
   progress_ = progress;
@@ -48,8 +46,8 @@ void UIFader::Apply(float progress) {
 
 void UIFader::SetShown(bool shown) {
   CaptureShownPlacement();
-  if (tween_ != 0) Tweens::Cancel(tween_);
-  tween_ = 0;
+  Tweens::Cancel(tween_);
+  tween_ = {};
   Apply(shown ? 1.0f : 0.0f);
 }
 
@@ -71,8 +69,8 @@ void UIFader::FadeOut(std::function<void()> onDone) {
 }
 
 void UIFader::AnimateTo(float target, EaseAnim ease, std::function<void()> onDone) {
-  if (tween_ != 0) Tweens::Cancel(tween_);
-  tween_ = 0;
+  Tweens::Cancel(tween_);
+  tween_ = {};
   const float from = progress_;
   // Only the remaining distance takes time, so reversing halfway takes half as long.
   const float time = duration * std::abs(target - from);
@@ -89,7 +87,7 @@ void UIFader::AnimateTo(float target, EaseAnim ease, std::function<void()> onDon
                .SetEase(ease)
                .SetOnUpdate([this](float p) { Apply(p); })
                .SetOnComplete([this, target, onDone = std::move(onDone)] {
-                 tween_ = 0;
+                 tween_ = {};
                  Apply(target);
                  if (onDone) onDone();
                })

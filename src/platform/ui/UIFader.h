@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/tween/EaseAnim.h"
+#include "platform/tween/TweenHandle.h"
 
 class CanvasGroup;
 class RectTransform;
@@ -53,7 +54,7 @@ private:
   CanvasGroup& Group();
 
   float progress_ = 1.0f;
-  int tween_ = 0;
+  TweenHandle tween_;
   bool captured_ = false;
   Vector2 shownPosition_{0.0f};
   Vector3 shownScale_{1.0f};

@@ -181,7 +181,7 @@ void WinPresentation::RunContinuous(WinShowType style, ShowCallbacks callbacks) 
   // A show started over a repeating one replaces it: its repeat tween would otherwise be lost
   // to every later cancel.
   if (contTS) contTS->Break();
-  if (contID != 0) Tweens::Cancel(contID, false);
+  Tweens::Cancel(contID, false);
   contTS = TweenSequence();
   const Ref<WinPresentation> self(this);
   contTS->Add([self, style, callbacks = std::move(callbacks)](TweenSequence::Next next) mutable {
@@ -225,8 +225,8 @@ void WinPresentation::CancelShow(WinShowType style) {
     if (wins->useScatter) CancelSymbols(TilesOf(wins->scatterWinSymbols), style);
     CancelSymbols(TilesOf(wins->jackPotWinSymbols), style);
   }
-  if (contID != 0) Tweens::Cancel(contID, false);
-  contID = 0;
+  Tweens::Cancel(contID, false);
+  contID = {};
 }
 
 void WinPresentation::WinZoomCancel() { CancelShow(WinShowType::Zoom); }

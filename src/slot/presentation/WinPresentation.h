@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/tween/TweenHandle.h"
 #include "platform/tween/TweenSequence.h"
 #include "slot/config/SlotEnums.h"
 #include "slot/config/SlotRecords.h"
@@ -42,7 +43,7 @@ public:
 
   // True while the running show lights lines one by one.
   bool winLineFlashing = false;
-  std::int32_t contID = 0;  // the repeat tween of a continuous show
+  TweenHandle contID;  // the repeat tween of a continuous show
   std::optional<TweenSequence> contTS;
 
   // Hides every line; then shows and flashes the winning lines (flashingLines) or leaves them

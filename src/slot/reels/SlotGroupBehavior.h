@@ -10,6 +10,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/EaseAnim.h"
+#include "platform/tween/TweenHandle.h"
 #include "platform/tween/TweenSequence.h"
 #include "slot/config/MachineConfig.h"
 #include "slot/config/SlotIcon.h"
@@ -103,7 +104,7 @@ private:
   // Turns by `degrees` in parts of at most half a tile, relabelling after each part.
   void TurnAndRelabel(double degrees);
   // A value tween from 0 to `to` whose every step turns the drum by the change.
-  int TurnTween(float to, float time, EaseAnim ease, float delay, bool relabel, Callback onComplete);
+  TweenHandle TurnTween(float to, float time, EaseAnim ease, float delay, bool relabel, Callback onComplete);
   // Whether a tile, offset `fromAxis` from the drum's axis in world space, has turned away.
   bool TurnedAway(const Vector3& fromAxis) const;
   void RunMainPhase(EaseAnim mainRotType, float mainRotTime, float spread, float inRotAngle, float outRotAngle,

@@ -10,7 +10,8 @@
 // The three-phase spin of a reel and its cancellation.
 namespace Zelto {
 
-int SlotGroupBehavior::TurnTween(float to, float time, EaseAnim ease, float delay, bool relabel, Callback onComplete) {
+TweenHandle SlotGroupBehavior::TurnTween(float to, float time, EaseAnim ease, float delay, bool relabel,
+                                         Callback onComplete) {
   Ref<SlotGroupBehavior> self(this);
   float previous = 0.0f;
   return Tweens::Value(gameObject(), 0.0f, to, time)

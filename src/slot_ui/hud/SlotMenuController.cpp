@@ -128,7 +128,7 @@ void SlotMenuController::ShowFreeSpins(std::int32_t count) {
 void SlotMenuController::SetWinInfo(std::int32_t coins) {
   winCoinsTweenTime = std::max(0.0f, winCoinsTweenTime);
   Tweens::Cancel(coinsTweenId, false);
-  coinsTweenId = 0;
+  coinsTweenId = {};
   winCoins = coins;
   if (winCoins <= 0) {
     oldWinCoins = 0;
@@ -177,7 +177,7 @@ void SlotMenuController::Refresh() {
 
 void SlotMenuController::RefreshLevel() {
   Tweens::Cancel(levelTweenId, false);
-  levelTweenId = 0;
+  levelTweenId = {};
   SlotPlayer* wallet = SPlayer();
   if (wallet == nullptr) return;
   if (Image* bar = levelSlider.get()) {

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/event/ChangeEvent.h"
+#include "platform/tween/TweenHandle.h"
 
 class Button;
 class Image;
@@ -48,10 +49,10 @@ public:
 
   std::int32_t winCoins = 0;     // last amount given to SetWinInfo
   std::int32_t oldWinCoins = 0;  // what the info line shows during a count-up
-  std::int32_t coinsTweenId = 0;
+  TweenHandle coinsTweenId;
   float levelxp = 0.0f;     // progress the bar is moving to
   float oldLevelxp = 0.0f;  // progress the bar shows
-  std::int32_t levelTweenId = 0;
+  TweenHandle levelTweenId;
   // Every button below this object that was active when it started (the only ones switched).
   std::vector<Ref<Button>> buttons;
   Ref<LinesController> linesController;

@@ -50,11 +50,9 @@ void Show(const Ref<GameObject>& object) {
 
 }  // namespace
 
-void GuiFader::OnDestroy() {
-  if (tween_ != 0) Tweens::Cancel(tween_);
-}
+void GuiFader::OnDestroy() { Tweens::Cancel(tween_); }
 
-bool GuiFader::animating() const { return tween_ != 0 && Tweens::IsTweening(tween_); }
+bool GuiFader::animating() const { return Tweens::IsTweening(tween_); }
 
 CanvasGroup& GuiFader::Group() {
   if (CanvasGroup* group = gameObject().GetComponent<CanvasGroup>()) return *group;
@@ -78,8 +76,8 @@ void GuiFader::HideAnimation(std::function<void()> done) {
 }
 
 void GuiFader::Run(const Motion& motion, std::function<void()> done) {
-  if (tween_ != 0) Tweens::Cancel(tween_);
-  tween_ = 0;
+  Tweens::Cancel(tween_);
+  tween_ = {};
   if (!background && !panel) {
     if (done) done();
     return;
@@ -94,7 +92,7 @@ void GuiFader::Run(const Motion& motion, std::function<void()> done) {
                .SetEase(motion.ease)
                .SetOnUpdate([pose](float t) { pose(t); })
                .SetOnComplete([self, done = std::move(done)] {
-                 if (GuiFader* fader = self.get()) fader->tween_ = 0;
+                 if (GuiFader* fader = self.get()) fader->tween_ = {};
                  if (done) done();
                })
                .id();

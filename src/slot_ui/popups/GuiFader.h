@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/tween/TweenHandle.h"
 #include "slot_ui/popups/PopupTypes.h"
 
 class CanvasGroup;
@@ -51,7 +52,7 @@ private:
   std::function<void(float)> ScalePose(ScaleType type, bool opening);
   CanvasGroup& Group();
 
-  int tween_ = 0;
+  TweenHandle tween_;
 };
 
 }  // namespace Zelto

@@ -163,8 +163,8 @@ void SoundMaster::SetMusicAndPlay(AudioClipPtr newMusic) {
 }
 
 void SoundMaster::CancelMusicTween(bool runCompletion) {
-  if (musicVolumeTween > 0) Tweens::Cancel(musicVolumeTween, runCompletion);
-  musicVolumeTween = -1;
+  Tweens::Cancel(musicVolumeTween, runCompletion);
+  musicVolumeTween = {};
 }
 
 void SoundMaster::FadeMusic(float from, float to, Callback whenDone) {

@@ -10,6 +10,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/routine/Routine.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace Zelto {
 
@@ -36,7 +37,7 @@ public:
   AudioClipPtr currentMusic;
   std::vector<Ref<AudioSource>> tempAudioSources;
   int audioSoucesMaxCount = 5;
-  int musicVolumeTween = -1;
+  TweenHandle musicVolumeTween;
   float musicVolumeMult = 0.1f;
 
   static SoundMaster* Instance() { return instance_; }

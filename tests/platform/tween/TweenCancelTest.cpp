@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -42,14 +43,13 @@ TEST_F(TweenCancel, ByObjectWithCompletionRunsEachCompletionOnceAtOnce) {
 TEST_F(TweenCancel, ByIdStopsOnlyThatTween) {
   Trace kept, dropped, droppedWithCompletion;
   tweens.Value(owner, 0.0f, 1.0f, 1.0f).SetOnComplete(kept.OnComplete());
-  const int a = tweens.Value(owner, 0.0f, 1.0f, 1.0f).SetOnComplete(dropped.OnComplete()).id();
-  const int b = tweens.Value(owner, 0.0f, 1.0f, 1.0f).SetOnComplete(droppedWithCompletion.OnComplete()).id();
+  const TweenHandle a = tweens.Value(owner, 0.0f, 1.0f, 1.0f).SetOnComplete(dropped.OnComplete()).id();
+  const TweenHandle b = tweens.Value(owner, 0.0f, 1.0f, 1.0f).SetOnComplete(droppedWithCompletion.OnComplete()).id();
   tweens.Update(0.5f);
   tweens.Cancel(a);
   tweens.Cancel(b, true);
-  tweens.Cancel(b, true);  // already ended: nothing more
-  tweens.Cancel(0);
-  tweens.Cancel(-1);
+  tweens.Cancel(b, true);        // already ended: nothing more
+  tweens.Cancel(TweenHandle{});  // the empty handle names nothing
   EXPECT_FALSE(tweens.IsTweening(a));
   EXPECT_TRUE(tweens.IsTweening(owner));
   Frames(2, 0.5f);
@@ -70,7 +70,7 @@ TEST_F(TweenCancel, SettingsOfAnEndedTweenAreIgnored) {
 
 TEST_F(TweenCancel, DestroyedOwnerEndsItsTweensSilently) {
   Trace trace;
-  const int id =
+  const TweenHandle id =
       tweens.Value(owner, 0.0f, 1.0f, 1.0f).SetOnUpdate(trace.OnUpdate()).SetOnComplete(trace.OnComplete()).id();
   tweens.Update(0.25f);
   DestroyImmediate(owner);
@@ -93,15 +93,15 @@ TEST_F(TweenCancel, OwnerDestroyedByItsOwnLastUpdateSkipsTheCompletion) {
 }
 
 TEST_F(TweenCancel, IdsAreUniqueAcrossManagers) {
-  std::set<int> ids;
+  std::set<std::uint64_t> ids;
   TweenManager second;
   for (int i = 0; i < 200; ++i) {
-    ids.insert(tweens.Value(owner, 0.0f, 1.0f, 0.0f).id());
-    ids.insert(second.Value(owner, 0.0f, 1.0f, 0.0f).id());
+    ids.insert(tweens.Value(owner, 0.0f, 1.0f, 0.0f).id().id());
+    ids.insert(second.Value(owner, 0.0f, 1.0f, 0.0f).id().id());
     if (i % 50 == 0) tweens.Update(0.1f);  // ended tweens free their slots, not their ids
   }
   EXPECT_EQ(ids.size(), 400u);
-  EXPECT_GT(*ids.begin(), 0);
+  EXPECT_GT(*ids.begin(), 0u);
 }
 
 using TweenReentrancy = TweenFixture;
@@ -133,9 +133,9 @@ TEST_F(TweenReentrancy, ManyTweensStartedFromAnUpdateLeaveTheRunningOneIntact) {
 
 TEST_F(TweenReentrancy, CancellingInsideCallbacksTakesEffectAtOnce) {
   Trace self, later, earlier;
-  int laterId = 0;
-  const int earlierId = tweens.Value(owner, 0.0f, 1.0f, 1.0f).SetOnUpdate(earlier.OnUpdate()).id();
-  int selfId = 0;
+  TweenHandle laterId;
+  const TweenHandle earlierId = tweens.Value(owner, 0.0f, 1.0f, 1.0f).SetOnUpdate(earlier.OnUpdate()).id();
+  TweenHandle selfId;
   selfId = tweens.Value(owner, 0.0f, 1.0f, 0.5f)
                .SetOnUpdate([&](float v) {
                  self.values.push_back(v);
@@ -182,11 +182,11 @@ TEST_F(TweenReentrancy, UpdateCallbackMayReplaceItself) {
 using TweensFacade = TweenFixture;
 
 TEST_F(TweensFacade, StartsOnTheNewestManagerAndFallsBackWhenItIsGone) {
-  const int outerId = Tweens::Value(owner, 0.0f, 1.0f, 1.0f).id();
+  const TweenHandle outerId = Tweens::Value(owner, 0.0f, 1.0f, 1.0f).id();
   EXPECT_TRUE(tweens.IsTweening(outerId));
   {
     TweenManager inner;
-    const int innerId = Tweens::Move(owner, {1, 1, 1}, 1.0f).id();
+    const TweenHandle innerId = Tweens::Move(owner, {1, 1, 1}, 1.0f).id();
     EXPECT_TRUE(inner.IsTweening(innerId));
     EXPECT_FALSE(tweens.IsTweening(innerId));
     EXPECT_TRUE(Tweens::IsTweening(owner));

@@ -47,7 +47,7 @@ TEST_F(TweenValues, ZeroTimeFinishesInOneUpdate) {
 
 TEST_F(TweenValues, DelayCountsDownFirstAndItsRemainderStartsTheTween) {
   Trace trace;
-  const int id = tweens.Value(owner, 0.0f, 1.0f, 1.0f).SetDelay(0.3f).SetOnUpdate(trace.OnUpdate()).id();
+  const TweenHandle id = tweens.Value(owner, 0.0f, 1.0f, 1.0f).SetDelay(0.3f).SetOnUpdate(trace.OnUpdate()).id();
   tweens.Update(0.25f);
   EXPECT_TRUE(trace.values.empty());
   EXPECT_TRUE(tweens.IsTweening(id));
@@ -90,12 +90,12 @@ TEST_F(TweenValues, CyclicTweenRestartsAndCompletesEveryCycle) {
 
 TEST_F(TweenValues, PingPongRunsBackAndForthUntilCancelled) {
   Trace trace;
-  const int id = tweens.Value(owner, 2.0f, 4.0f, 1.0f)
-                     .SetEase(EaseAnim::EaseInQuad)
-                     .SetLoopPingPong()
-                     .SetOnUpdate(trace.OnUpdate())
-                     .SetOnComplete(trace.OnComplete())
-                     .id();
+  const TweenHandle id = tweens.Value(owner, 2.0f, 4.0f, 1.0f)
+                             .SetEase(EaseAnim::EaseInQuad)
+                             .SetLoopPingPong()
+                             .SetOnUpdate(trace.OnUpdate())
+                             .SetOnComplete(trace.OnComplete())
+                             .id();
   Frames(10, 0.5f);
   // Going back plays the curve in reverse: the value at 0.5 s is the same both ways.
   EXPECT_EQ(trace.values, (std::vector<float>{2.5f, 4.0f, 2.5f, 2.0f, 2.5f, 4.0f, 2.5f, 2.0f, 2.5f, 4.0f}));
