@@ -1,13 +1,14 @@
 # slots_expose_headers(TARGET DIR [EXCLUDE SUBFOLDER ...]): TARGET shows the headers of DIR, and
 # only those, under their path in src/ ("slot/reels/X.h").
 #
-# The include root build/include/TARGET holds a link to DIR (build/include/slot/slot -> src/slot),
-# so `#include "slot/..."` resolves only in targets that link `slot`; the layers below arrive
-# through PUBLIC links. An EXCLUDEd subfolder stays out of the root (a library of its own):
-# linking `platform` does not show `platform/sdl`.
+# The include root build/include/TARGET/src is a view of src/ with only DIR in it, as a link
+# (build/include/slot/src/slot -> src/slot), so `#include "slot/..."` resolves only in targets
+# that link `slot`; the layers below arrive through PUBLIC links. Headers keep "src/" in the
+# paths the compiler and the tools report. An EXCLUDEd subfolder stays out of the view (a
+# library of its own): linking `platform` does not show `platform/sdl`.
 function(slots_expose_headers target dir)
   cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
-  set(root "${CMAKE_BINARY_DIR}/include/${target}")
+  set(root "${CMAKE_BINARY_DIR}/include/${target}/src")
   file(RELATIVE_PATH spelling "${CMAKE_SOURCE_DIR}/src" "${dir}")
   set(link "${root}/${spelling}")
   get_filename_component(parent "${link}" DIRECTORY)
