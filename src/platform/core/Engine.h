@@ -9,6 +9,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Templates.h"
+#include "platform/random/RandomSource.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/time/Clock.h"
 #include "platform/tween/TweenManager.h"
@@ -49,6 +50,7 @@ public:
   Clock& clock() { return *clock_; }
   RoutineScheduler& routines() { return routines_; }
   TweenManager& tweens() { return tweens_; }
+  RandomSource& random() { return random_; }
   void SetPresenter(FramePresenter* presenter) { presenter_ = presenter; }
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -110,6 +112,7 @@ private:
   // Declared before the scenes so both outlive every component's teardown.
   RoutineScheduler routines_;
   TweenManager tweens_;
+  RandomSource random_;
   FramePresenter* presenter_ = nullptr;
   bool quitRequested_ = false;
   double fixedAccumulator_ = 0;

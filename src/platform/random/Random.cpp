@@ -1,60 +1,22 @@
 #include "platform/random/Random.h"
 
 #include <algorithm>
-#include <array>
-#include <chrono>
 #include <limits>
-#include <mutex>
+
+#include "platform/core/Engine.h"
+#include "platform/random/RandomSource.h"
 
 namespace {
 
-class Xorshift128 {
-public:
-  explicit Xorshift128(std::uint64_t seed) {
-    for (auto& word : state_) word = static_cast<std::uint32_t>(SplitMix64(seed) >> 32);
-    // The all-zero state is the one the generator cannot leave.
-    if (std::all_of(state_.begin(), state_.end(), [](std::uint32_t w) { return w == 0; })) state_[0] = 1;
-  }
-
-  std::uint32_t Next() {
-    std::uint32_t t = state_[3];
-    const std::uint32_t s = state_[0];
-    state_[3] = state_[2];
-    state_[2] = state_[1];
-    state_[1] = s;
-    t ^= t << 11;
-    t ^= t >> 8;
-    state_[0] = t ^ s ^ (s >> 19);
-    return state_[0];
-  }
-
-private:
-  static std::uint64_t SplitMix64(std::uint64_t& x) {
-    std::uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-  }
-
-  std::array<std::uint32_t, 4> state_{};
-};
-
-struct Source {
-  std::mutex mutex;
-  Xorshift128 generator{static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
-                        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
-};
-
-Source& TheSource() {
-  static Source source;
-  return source;
+// The running engine's source; outside an engine (tools, unit tests of plain code) the
+// process's own, which no engine ever reads.
+RandomSource& TheSource() {
+  if (Engine* engine = Engine::Current()) return engine->random();
+  static RandomSource outsideEngines;
+  return outsideEngines;
 }
 
-std::uint32_t NextWord() {
-  Source& source = TheSource();
-  std::lock_guard lock(source.mutex);
-  return source.generator.Next();
-}
+std::uint32_t NextWord() { return TheSource().NextWord(); }
 
 // Uniform in [0, bound) without modulo bias (Lemire's multiply-and-reject).
 std::uint32_t Below(std::uint32_t bound) {
@@ -72,10 +34,13 @@ std::uint32_t Below(std::uint32_t bound) {
 
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) {
-  Source& source = TheSource();
-  std::lock_guard lock(source.mutex);
-  source.generator = Xorshift128(seed);
+void Random::InitState(std::uint32_t seed) { TheSource().Seed(seed); }
+
+std::uint64_t Random::seedCount() { return TheSource().seedCount(); }
+
+std::uint64_t Random::NextSeed() {
+  const std::uint64_t high = NextWord();
+  return (high << 32) | NextWord();
 }
 
 float Random::value() {

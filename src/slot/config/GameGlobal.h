@@ -1,24 +1,24 @@
 #pragma once
 
-#include <chrono>
-#include <cstdint>
-#include <random>
+#include <cstddef>
 #include <utility>
 #include <vector>
+
+#include "platform/random/Random.h"
 
 namespace Zelto {
 
 class GameGlobal {
 public:
-  // Fisher-Yates shuffle in place with a generator seeded from the clock.
+  // Fisher-Yates shuffle in place, drawing from the game's random numbers (so a seeded run
+  // shuffles alike).
   template <class T>
   static void Shuffle(std::vector<T>& list) {
     if (list.size() < 2) return;
-    std::mt19937_64 generator(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     for (std::size_t i = list.size() - 1; i > 0; --i) {
-      std::uniform_int_distribution<std::size_t> pick(0, i);
+      const auto pick = static_cast<std::size_t>(Random::Range(0, static_cast<int>(i) + 1));
       using std::swap;
-      swap(list[i], list[pick(generator)]);
+      swap(list[i], list[pick]);
     }
   }
 };

@@ -33,6 +33,7 @@ public:
 
 private:
   void (RNG::*update_)();
+  std::uint64_t mtSeeding_ = 0;  // Random::seedCount() when the Mersenne Twister took its seed
 };
 
 }  // namespace Zelto

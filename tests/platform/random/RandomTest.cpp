@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Engine.h"
+
 namespace {
 
 std::vector<float> Draws(std::uint32_t seed, int count) {
@@ -22,6 +24,31 @@ TEST(Random, SameSeedRepeatsTheSequenceAndOtherSeedsDiffer) {
   EXPECT_EQ(Draws(42, 64), first);
   EXPECT_NE(Draws(43, 64), first);
   EXPECT_NE(Draws(0, 64), Draws(1, 64));
+}
+
+TEST(Random, EachEngineOwnsItsSequenceAndStartsUnseeded) {
+  const auto outside = Draws(9, 16);
+  {
+    Engine engine;
+    EXPECT_EQ(Random::seedCount(), 0u);
+    EXPECT_EQ(Draws(9, 16), outside);  // the same generator, seeded alike
+    EXPECT_EQ(Random::seedCount(), 1u);
+  }
+  {
+    Engine engine;
+    EXPECT_EQ(Random::seedCount(), 0u);  // nothing of the engine before carries over
+  }
+  // Draws inside an engine leave the sequence outside engines where it was.
+  Random::InitState(9);
+  std::vector<float> resumed;
+  for (int i = 0; i < 8; ++i) resumed.push_back(Random::value());
+  {
+    Engine engine;
+    Random::InitState(1);
+    Random::value();
+  }
+  for (int i = 0; i < 8; ++i) resumed.push_back(Random::value());
+  EXPECT_EQ(resumed, outside);
 }
 
 TEST(Random, SeedZeroStillProducesVariedNumbers) {

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "platform/core/Engine.h"
 #include "platform/random/Random.h"
 #include "slot/config/GameGlobal.h"
 
@@ -36,6 +37,32 @@ TEST(RNG, EveryModeDrawsEveryStopOfEachReelAndNothingOutside) {
     EXPECT_EQ(seen0.size(), 20u);
     EXPECT_EQ(seen1.size(), 3u);
   }
+}
+
+// The stops of a Mersenne Twister machine over a few frames, with the seed given before the
+// machine starts or after it, or (seed < 0) not at all, in a fresh engine.
+std::vector<std::int32_t> MersenneTwisterStops(int seed, bool seedAfterStart) {
+  Engine engine;
+  const auto strip = Strip(1000);
+  if (seed >= 0 && !seedAfterStart) Random::InitState(static_cast<std::uint32_t>(seed));
+  RNG rng(RNGType::MersenneTwister, {ReelData(&strip), ReelData(&strip)});
+  if (seed >= 0 && seedAfterStart) Random::InitState(static_cast<std::uint32_t>(seed));
+  std::vector<std::int32_t> stops;
+  for (int frame = 0; frame < 8; ++frame) {
+    rng.Update();
+    stops.insert(stops.end(), rng.GetRandSymbols().begin(), rng.GetRandSymbols().end());
+  }
+  return stops;
+}
+
+TEST(RNG, AMersenneTwisterMachineFollowsTheGameSeedAndOtherwiseTheSystemEntropy) {
+  for (const bool seedAfterStart : {false, true}) {
+    SCOPED_TRACE(seedAfterStart ? "seeded after the machine started" : "seeded before");
+    EXPECT_EQ(MersenneTwisterStops(5, seedAfterStart), MersenneTwisterStops(5, seedAfterStart));
+    EXPECT_NE(MersenneTwisterStops(5, seedAfterStart), MersenneTwisterStops(6, seedAfterStart));
+  }
+  // Each engine's numbers start unseeded, so two machines take different entropy seeds.
+  EXPECT_NE(MersenneTwisterStops(-1, false), MersenneTwisterStops(-1, false));
 }
 
 TEST(RNG, StopsArrayIsLiveAndReelDataSharesTheStrip) {
