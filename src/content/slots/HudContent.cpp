@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/SceneNames.h"
 #include "content/popups/PopupTemplates.h"
 #include "content/popups/PopupWidgets.h"
 #include "content/slots/DebugForcedStops.h"
@@ -212,6 +213,7 @@ SlotMenuController& BuildHud(Scene& scene, Zelto::SlotController& machine, const
   GameObject& root = PopupWidgets::Stretched(canvas, "HUD");
   auto& hud = root.AddComponent<SlotMenuController>();
   hud.linesController = scene.FindObjectOfType<Zelto::LinesController>(true);
+  hud.lobbyScene = std::string(SceneName(ESceneType::Lobby));
 
   BuildTopBar(hud, root, theme);
   BuildJackpots(hud, root, config);

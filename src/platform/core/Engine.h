@@ -9,6 +9,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Templates.h"
+#include "platform/input/InputChannel.h"
 #include "platform/random/RandomSource.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/time/Clock.h"
@@ -51,6 +52,7 @@ public:
   RoutineScheduler& routines() { return routines_; }
   TweenManager& tweens() { return tweens_; }
   RandomSource& random() { return random_; }
+  InputChannel& input() { return input_; }
   void SetPresenter(FramePresenter* presenter) { presenter_ = presenter; }
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -113,6 +115,7 @@ private:
   RoutineScheduler routines_;
   TweenManager tweens_;
   RandomSource random_;
+  InputChannel input_;
   FramePresenter* presenter_ = nullptr;
   bool quitRequested_ = false;
   double fixedAccumulator_ = 0;

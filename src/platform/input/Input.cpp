@@ -1,18 +1,17 @@
 #include "platform/input/Input.h"
 
+#include "platform/core/Engine.h"
+#include "platform/input/InputChannel.h"
 #include "platform/time/Time.h"
 
 namespace {
 
-struct SharedInput {
-  InputState state;
-  int latchedFrame = -1;
-  double latchedTime = 0;
-};
-
-SharedInput& Shared() {
-  static SharedInput shared;
-  return shared;
+// The running engine's input; outside an engine (unit tests of plain code) the process's own,
+// which no engine ever reads.
+InputChannel& Shared() {
+  if (Engine* engine = Engine::Current()) return engine->input();
+  static InputChannel outsideEngines;
+  return outsideEngines;
 }
 
 KeyCode MouseKey(int button) {
@@ -38,7 +37,7 @@ void Input::Reset() {
 }
 
 const InputState& Input::Current() {
-  SharedInput& shared = Shared();
+  InputChannel& shared = Shared();
   if (shared.latchedFrame != Time::frameCount()) {
     const double now = Time::timeAsDouble();
     const bool first = shared.latchedFrame < 0 || now < shared.latchedTime;

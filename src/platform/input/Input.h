@@ -9,10 +9,11 @@
 #include "platform/input/KeyCode.h"
 #include "platform/input/Touch.h"
 
-// The game's view of its input, frame by frame. Every reading first brings the shared
-// InputState up to the current engine frame (Time::frameCount()), applying whatever the window
-// layer or InputSimulator queued since, so all components of one frame read the same thing
-// and nothing has to remember to advance it.
+// The game's view of its input, frame by frame. Each engine owns its input (Engine::input()), so
+// a new engine starts from nothing. Every reading first brings that InputState up to the current
+// engine frame (Time::frameCount()), applying whatever the window layer or InputSimulator queued
+// since, so all components of one frame read the same thing and nothing has to remember to
+// advance it.
 //
 // GetAxisRaw is -1, 0 or 1 straight from the keys (arrows or WASD); GetAxis is the smoothed
 // value, ramping at 3 units per second towards the keys and back to 0 (see VirtualAxis).

@@ -41,9 +41,18 @@ Result<void> CheckReels(const MachineConfig& config) {
   return Ok();
 }
 
+// The game counts a multiplier below 2 as 1 while the payout figures take it as written, so a
+// negative one would make the figures report a negative payout the game never credits. (A
+// scatter row's multiplier is raised to 1 by the machine's validation instead.)
+Result<void> CheckPayMult(std::string path, std::int32_t payMult) {
+  if (payMult >= 0) return Ok();
+  return KeyError(std::move(path), "a pay multiplier cannot be negative, found " + std::to_string(payMult));
+}
+
 Result<void> CheckPayTable(const MachineConfig& config) {
   const auto reels = config.reels.size();
   for (std::size_t p = 0; p < config.payTable.size(); ++p) {
+    SLOTS_TRY_VOID(CheckPayMult(JsonKeyPath(JsonIndexPath("payTable", p), "payMult"), config.payTable[p]->payMult));
     const auto path = JsonKeyPath(JsonIndexPath("payTable", p), "line");
     const auto& line = config.payTable[p]->line;
     if (line.size() != reels) {

@@ -5,7 +5,7 @@
 #include "platform/core/Ref.h"
 #include "platform/log/Debug.h"
 #include "slot/SlotController.h"
-#include "slot/spin/CoinProduct.h"
+#include "slot/config/CoinProduct.h"
 #include "slot/wallet/SlotPlayer.h"
 #include "slot/win/WinController.h"
 #include "slot/win/WinDataText.h"

@@ -93,7 +93,7 @@ public:
   }
 };
 
-// The moments of a spin the stage canvas plays a clip for; the scene names the clips.
+// The moments of a spin the stage canvas plays a clip for; the scene's builder names the clips.
 enum class StageClip { SpinStart, SpinEnd };
 
 // The stage of the slot screen: the canvas clips, the stereo camera rig, the free-bonus

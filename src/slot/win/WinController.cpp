@@ -4,6 +4,7 @@
 
 #include "platform/core/Scene.h"
 #include "slot/SlotController.h"
+#include "slot/config/CoinProduct.h"
 #include "slot/config/MachineConfig.h"
 #include "slot/reels/RayCaster.h"
 #include "slot/reels/SlotGroupBehavior.h"
@@ -147,25 +148,25 @@ JackPotType WinController::GetJackPotWin() {
 
 std::int32_t WinController::GetWinCoins() const {
   std::int32_t coins = scatterWin ? scatterWin->pay : 0;
-  ForEachLineWin([&coins](const WinData& win) { coins += win.pay; });
+  ForEachLineWin([&coins](const WinData& win) { coins = SaturateCoins(std::int64_t{coins} + win.pay); });
   return coins;
 }
 
 std::int32_t WinController::GetWinSpins() const {
   std::int32_t spins = scatterWin ? scatterWin->freeSpins : 0;
-  ForEachLineWin([&spins](const WinData& win) { spins += win.freeSpins; });
+  ForEachLineWin([&spins](const WinData& win) { spins = SaturateCoins(std::int64_t{spins} + win.freeSpins); });
   return spins;
 }
 
 std::int32_t WinController::GetPayMultiplier() const {
   std::int32_t mult = scatterWin ? AtLeastOne(scatterWin->payMult) : 1;
-  ForEachLineWin([&mult](const WinData& win) { mult *= AtLeastOne(win.payMult); });
+  ForEachLineWin([&mult](const WinData& win) { mult = SaturatedCoinProduct({mult, AtLeastOne(win.payMult)}); });
   return mult;
 }
 
 std::int32_t WinController::GetFreeSpinsMultiplier() const {
   std::int32_t mult = scatterWin ? AtLeastOne(scatterWin->freeSpinsMult) : 1;
-  ForEachLineWin([&mult](const WinData& win) { mult *= ZeroAsOne(win.freeSpinsMult); });
+  ForEachLineWin([&mult](const WinData& win) { mult = SaturatedCoinProduct({mult, ZeroAsOne(win.freeSpinsMult)}); });
   return mult;
 }
 

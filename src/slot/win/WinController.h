@@ -70,7 +70,7 @@ public:
   JackPotType GetJackPotWin();
   bool HasScatterWin() const { return scatterWin.has_value(); }
 
-  // Totals over the winning lines and the scatter win.
+  // Totals over the winning lines and the scatter win, saturated to the 32-bit range.
   std::int32_t GetWinCoins() const;
   std::int32_t GetWinSpins() const;
   // Product of the winning rows' pay multipliers, each below 2 counting as 1.

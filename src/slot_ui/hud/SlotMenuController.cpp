@@ -17,8 +17,6 @@
 namespace Zelto {
 namespace {
 
-constexpr const char* kLobbyScene = "Lobby";
-
 void Show(const Ref<Text>& text, const std::string& value) {
   if (Text* label = text.get()) label->text = value;
 }
@@ -283,7 +281,7 @@ void SlotMenuController::GameInfo_Click(const std::string& popup) {
 }
 
 // No loading screen: the scene manager reports a scene it does not know and stays here.
-void SlotMenuController::Lobby_Click() { SceneManager::LoadScene(kLobbyScene); }
+void SlotMenuController::Lobby_Click() { SceneManager::LoadScene(lobbyScene); }
 
 void SlotMenuController::Level_Click() {
   SlotPlayer* wallet = SPlayer();

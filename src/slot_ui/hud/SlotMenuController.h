@@ -56,6 +56,7 @@ public:
   // Every button below this object that was active when it started (the only ones switched).
   std::vector<Ref<Button>> buttons;
   Ref<LinesController> linesController;
+  std::string lobbyScene;          // the scene the lobby button opens, named by the scene's builder
   float winCoinsTweenTime = 1.0f;  // seconds of the info line's count-up; never below 0
 
   static SlotPlayer* SPlayer();

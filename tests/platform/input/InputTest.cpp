@@ -38,6 +38,19 @@ TEST_F(InputTest, KeysReportPressHoldAndReleaseInExactlyTheirFrames) {
   EXPECT_FALSE(Input::anyKey());
 }
 
+TEST(InputOwnership, AKeyHeldInOneEngineIsNotHeldInTheNext) {
+  {
+    Engine first;
+    InputSimulator::PressKey(KeyCode::Space);
+    first.Frame();
+    EXPECT_TRUE(Input::GetKey(KeyCode::Space));
+  }
+  Engine second;
+  second.Frame();
+  EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+  EXPECT_FALSE(Input::anyKey());
+}
+
 TEST_F(InputTest, ATapWithinOneFrameReadsDownAndUpButNotHeld) {
   InputSimulator::TapKey(KeyCode::Return);
   engine.Frame();

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "slot/spin/SpinRig.h"
@@ -53,6 +57,35 @@ TEST(SpinCycle, LevelProgressOfAWinIsTwoPerLineTimesTheLineBet) {
   EXPECT_FLOAT_EQ(rig.wallet->LevelProgress(), 30.0f);  // 2 x 3 lines x 5
   EXPECT_EQ(rig.wallet->Coins(), 500 - 15 + 3 * 2 * 5);
 }
+
+struct ProductCase {
+  const char* name;
+  std::int32_t pay, payMult, lineBet;
+  std::int32_t credited;
+};
+
+class WinProduct : public ::testing::TestWithParam<ProductCase> {};
+
+TEST_P(WinProduct, CoinsTimesMultiplierTimesLineBetSaturatesAtTheLargestAmount) {
+  const ProductCase& c = GetParam();
+  RigSetup setup = Machine3([&c](SlotPlayer& wallet) { wallet.defLineBet = c.lineBet; });
+  setup.payTable[1] = Row({B, B, B}, c.pay, 0, c.payMult);
+  SpinRig rig(setup);
+  rig.LandOn(kStopMiddleB);
+  rig.SpinToEnd();
+  EXPECT_TRUE(rig.journal->Has("wininfo=" + std::to_string(c.credited)));
+  const std::int64_t balance = std::int64_t{500} - 3 * c.lineBet + c.credited;
+  EXPECT_EQ(rig.wallet->Coins(), static_cast<int>(std::min<std::int64_t>(balance, INT32_MAX)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WinProduct,
+                         ::testing::Values(ProductCase{"Small", 2, 3, 10, 60},
+                                           ProductCase{"JustBelowTheEdge", 1'073'741'823, 2, 1, 2'147'483'646},
+                                           ProductCase{"MultiplierBeyond32Bits", 1'000'000'000, 3, 1, INT32_MAX},
+                                           ProductCase{"LineBetBeyond32Bits", 300'000'000, 1, 10, INT32_MAX}),
+                         [](const ::testing::TestParamInfo<ProductCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST(SpinCycle, LineBetOptionsOffPayAndProgressWithoutTheBet) {
   SpinRig rig(Machine3([](SlotPlayer& wallet) { wallet.defLineBet = 10; },

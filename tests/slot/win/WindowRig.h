@@ -26,7 +26,7 @@ public:
   bool IsSelected() const override { return selected; }
 };
 
-// A still window headless: one tile with a 2D collider under every ray caster of a grid of
+// A still window headless: one tile with a 2D collider under every ray caster of a row of
 // reels, so the evaluation reads the window through the casters' point queries as in play.
 struct WindowRig {
   Engine engine;
@@ -36,22 +36,30 @@ struct WindowRig {
   std::vector<Ref<Zelto::LineEvaluator>> lines;
 
   // The window is given row by row, top first: window[row][reel].
-  explicit WindowRig(const std::vector<std::vector<std::int32_t>>& window) {
-    machine.slotIcons.resize(kSymbolKinds);
-    const std::size_t rows = window.size();
-    const std::size_t reelCount = window.front().size();
+  explicit WindowRig(const std::vector<std::vector<std::int32_t>>& window)
+      : WindowRig(std::vector<std::int32_t>(window.front().size(), static_cast<std::int32_t>(window.size())),
+                  kSymbolKinds) {
+    for (std::size_t r = 0; r < reels.size(); ++r) {
+      for (std::size_t row = 0; row < window.size(); ++row) Show(r, row, window[row][r]);
+    }
+  }
+  // Reels of the given heights, left to right, for `symbolKinds` symbols; every tile shows
+  // symbol 0. Rows are numbered from the top.
+  WindowRig(const std::vector<std::int32_t>& rowsPerReel, std::int32_t symbolKinds) {
+    machine.slotIcons.resize(static_cast<std::size_t>(symbolKinds));
+    const std::size_t reelCount = rowsPerReel.size();
     tiles.assign(reelCount, {});
     for (std::size_t r = 0; r < reelCount; ++r) {
       GameObject& reelObject = GameObject::Create("Reel" + std::to_string(r + 1));
       auto& reel = reelObject.AddComponent<Zelto::SlotGroupBehavior>();
-      reel.rows = static_cast<std::int32_t>(rows);
-      for (std::size_t row = 0; row < rows; ++row) {
+      reel.rows = rowsPerReel[r];
+      for (std::size_t row = 0; row < static_cast<std::size_t>(rowsPerReel[r]); ++row) {
         const Vector3 at{4.0f * static_cast<float>(r), -4.0f * static_cast<float>(row), 0.0f};
         GameObject& tile = GameObject::Create("Tile");
         tile.transform().SetPosition(at);
         tile.AddComponent<BoxCollider2D>().size = {3.0f, 3.0f};
         auto& symbol = tile.AddComponent<Zelto::SlotSymbol>();
-        symbol.iconID = window[row][r];
+        symbol.iconID = 0;
         tiles[r].push_back(&symbol);
 
         GameObject& caster = GameObject::Create("RayCaster" + std::to_string(row));
@@ -71,6 +79,17 @@ struct WindowRig {
     auto& line = GameObject::Create("Line " + std::to_string(lines.size() + 1)).AddComponent<TestLine>();
     for (std::size_t r = 0; r < rowPerReel.size(); ++r) line.rayCasters.push_back(reels[r]->rayCasters[rowPerReel[r]]);
     line.selected = selected;
+    lines.emplace_back(line);
+    return line;
+  }
+  // A line through the given row of every reel; a negative row leaves the reel out.
+  TestLine& AddLineRows(const std::vector<std::int32_t>& rowPerReel) {
+    auto& line = GameObject::Create("Line " + std::to_string(lines.size() + 1)).AddComponent<TestLine>();
+    for (std::size_t r = 0; r < rowPerReel.size(); ++r) {
+      const std::int32_t row = rowPerReel[r];
+      line.rayCasters.push_back(row < 0 ? Ref<Zelto::RayCaster>()
+                                        : reels[r]->rayCasters[static_cast<std::size_t>(row)]);
+    }
     lines.emplace_back(line);
     return line;
   }
