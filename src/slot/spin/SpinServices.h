@@ -65,8 +65,8 @@ public:
   virtual void ResetAuto() {}
   // Every HUD button, the spin button included.
   virtual void SetControlActivity(bool activity) { (void)activity; }
-  // Every HUD button but the spin button, which gets `startButtonAcivity`.
-  virtual void SetControlActivity(bool activity, bool startButtonAcivity) { (void)activity, (void)startButtonAcivity; }
+  // Every HUD button but the spin button, which gets `spinButtonActive`.
+  virtual void SetControlActivity(bool activity, bool spinButtonActive) { (void)activity, (void)spinButtonActive; }
   // The touch pad through which the pay-line badges are pressed.
   virtual void SetTouchActivity(bool activity) { (void)activity; }
 };

@@ -22,8 +22,8 @@ public:
   void SetControlActivity(bool activity) override {
     if (SlotMenuController* hud = hud_.get()) hud->SetControlActivity(activity);
   }
-  void SetControlActivity(bool activity, bool startButtonAcivity) override {
-    if (SlotMenuController* hud = hud_.get()) hud->SetControlActivity(activity, startButtonAcivity);
+  void SetControlActivity(bool activity, bool spinButtonActive) override {
+    if (SlotMenuController* hud = hud_.get()) hud->SetControlActivity(activity, spinButtonActive);
   }
 
 private:
