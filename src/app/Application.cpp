@@ -140,10 +140,11 @@ int RunApplication(int argc, char** argv) {
       std::optional<ScriptRunner> runner;
       if (commands) runner.emplace(std::move(*commands), options.script.string(), *display, std::cerr);
       code = RunFrames(engine, options, runner ? &*runner : nullptr);
-      std::string problem;
-      if (!options.screenshot.empty() && !display->Screenshot(options.screenshot, problem)) {
-        std::cerr << "slots: " << problem << "\n";
-        code = code == 0 ? 1 : code;
+      if (!options.screenshot.empty()) {
+        if (const auto shot = display->Screenshot(options.screenshot); !shot) {
+          std::cerr << "slots: " << shot.Error().ToString() << "\n";
+          code = code == 0 ? 1 : code;
+        }
       }
     }
   }

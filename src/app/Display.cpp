@@ -40,8 +40,7 @@ Display::~Display() {
   Audio::SetMixer(nullptr);
 }
 
-bool Display::Screenshot(const std::filesystem::path& file, std::string& error) {
-  if (presenter_->Screenshot(file.string())) return true;
-  error = "could not write " + file.string() + " (see the log)";
-  return false;
+Result<void> Display::Screenshot(const std::filesystem::path& file) {
+  if (presenter_->Screenshot(file.string())) return Ok();
+  return Error("could not write " + file.string() + " (see the log)");
 }

@@ -19,7 +19,7 @@ public:
   static std::unique_ptr<Display> Open(Engine& engine, bool headless, int width, int height);
   ~Display() override;
 
-  bool Screenshot(const std::filesystem::path& file, std::string& error) override;
+  Result<void> Screenshot(const std::filesystem::path& file) override;
 
 private:
   Display(Engine& engine, std::unique_ptr<SdlPresenter> presenter);

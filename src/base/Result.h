@@ -15,9 +15,13 @@
 //   Error with its context; each caller either handles it or adds what it knows and passes it
 //   up. A function that only succeeds or fails returns Result<void>.
 //
-//     Result<MachineConfig> LoadMachineFile(std::string_view path) {
-//       SLOTS_TRY(const std::string text, ReadText(path));
-//       return ParseMachine(text).WithSource(std::string(path));
+//     Result<SettingValues> DecodeSettings(std::string_view text) {
+//       SLOTS_TRY(const Json document, ParseJson(text));
+//       if (JsonValue(document, "format", "") != kFormat) return Error("not a settings file");
+//       ...
+//     }
+//     Result<MachineConfig> ParseMachine(std::string_view text, std::string_view fileName) {
+//       return ReadAndCheck(text, fileName).WithSource(std::string(fileName));
 //     }
 //
 // - A log line when the game carries on without the data: the component that gives up on it
@@ -30,18 +34,25 @@
 //
 // Reading the value of a failed Result, or the error of a successful one, is a programmer error.
 template <class T>
+class Result;
+
+namespace result_detail {
+// What a Result<T> takes as its value: anything T is made from, except the Result itself or an Error.
+template <class U, class T>
+concept ValueFor = std::is_constructible_v<T, U&&> && !std::is_same_v<std::remove_cvref_t<U>, ::Error> &&
+                   !std::is_same_v<std::remove_cvref_t<U>, Result<T>>;
+}  // namespace result_detail
+
+template <class T>
 class [[nodiscard]] Result {
 public:
   using ValueType = T;
 
-  // The constraint keeps Results and Errors away from this constructor, so it hides no copy or
-  // move constructor (the check only understands enable_if, not requires).
+  // ValueFor keeps Results and Errors away from this constructor, so it hides no copy or move
+  // constructor (the check only understands enable_if, not constraints).
   // NOLINTBEGIN(bugprone-forwarding-reference-overload)
   template <class U = T>
-  requires std::is_constructible_v<T, U&&> &&
-      (!std::is_same_v<std::remove_cvref_t<U>, Result>)&&(!std::is_same_v<std::remove_cvref_t<U>, ::Error>)
-          Result(U&& value)
-      : state_(std::in_place_index<0>, std::forward<U>(value)) {}
+  requires result_detail::ValueFor<U, T> Result(U&& value) : state_(std::in_place_index<0>, std::forward<U>(value)) {}
   // NOLINTEND(bugprone-forwarding-reference-overload)
   Result(::Error error) : state_(std::in_place_index<1>, std::move(error)) {}
 

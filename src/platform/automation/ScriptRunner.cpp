@@ -143,8 +143,9 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     }
     if (found != expected) return Fail(c, c.rest, found ? "true" : "false");
   } else if (verb == "screenshot") {
-    std::string error;
-    if (!host_.Screenshot(c.name, error)) return Fail(c, "cannot write the screenshot: " + error);
+    if (const auto shot = host_.Screenshot(c.name); !shot) {
+      return Fail(c, "cannot write the screenshot: " + shot.Error().ToString());
+    }
   } else if (verb == "dump-tree") {
     std::ofstream out(c.name);
     out << DumpJson(DumpSceneTree(), 2) << "\n";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
 #include "platform/automation/Script.h"
 
 class GameObject;
@@ -15,8 +16,8 @@ class GameObject;
 class ScriptHost {
 public:
   virtual ~ScriptHost() = default;
-  // Writes the last drawn frame as PNG; false with a reason when it cannot.
-  virtual bool Screenshot(const std::filesystem::path& file, std::string& error) = 0;
+  // Writes the last drawn frame as PNG, or says why it cannot.
+  virtual Result<void> Screenshot(const std::filesystem::path& file) = 0;
 };
 
 enum class ScriptStatus { Running, Finished, Failed };

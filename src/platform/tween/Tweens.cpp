@@ -1,16 +1,19 @@
 #include "platform/tween/Tweens.h"
 
-#include "platform/log/Debug.h"
+#include "base/Assert.h"
 #include "platform/tween/TweenManager.h"
 
 namespace {
 
-// Starts a tween on the current manager, or returns an inert descriptor when there is none.
+// Starts a tween on the current manager. Without one (no engine running) the caller gets an
+// inert descriptor.
 template <class Start>
 auto StartOnCurrent(Start&& start) -> decltype(start(*TweenManager::Current())) {
-  if (TweenManager* manager = TweenManager::Current()) return start(*manager);
-  Debug::LogError("Tweens: no tween manager is running; the tween was not started");
-  return {nullptr, TweenHandle{}};
+  TweenManager* manager = TweenManager::Current();
+  if (!SLOTS_ASSERT(manager != nullptr, "a tween was started with no tween manager running (no Engine)")) {
+    return {nullptr, TweenHandle{}};
+  }
+  return start(*manager);
 }
 
 }  // namespace

@@ -26,68 +26,68 @@ std::string Expected(std::string_view what, const Json& value) {
   return "expected " + std::string(what) + ", found " + value.type_name();
 }
 
-// Each reader returns an error text, or nothing when the value was stored.
-std::optional<std::string> ReadPrimitive(const Json& value, std::int32_t& out) {
+// Each reader stores the value, or fails with what was wrong with it.
+Result<void> ReadPrimitive(const Json& value, std::int32_t& out) {
   if (!value.is_number_integer()) {
-    return Expected("an integer", value);
+    return Error(Expected("an integer", value));
   }
   constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
   constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
   const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= std::uint64_t{kMax}
                                                : value.get<std::int64_t>() >= kMin && value.get<std::int64_t>() <= kMax;
   if (!fits) {
-    return "integer " + value.dump() + " does not fit in 32 bits";
+    return Error("integer " + value.dump() + " does not fit in 32 bits");
   }
   out = static_cast<std::int32_t>(value.get<std::int64_t>());
-  return std::nullopt;
+  return Ok();
 }
 
-std::optional<std::string> ReadPrimitive(const Json& value, float& out) {
+Result<void> ReadPrimitive(const Json& value, float& out) {
   if (!value.is_number()) {
-    return Expected("a number", value);
+    return Error(Expected("a number", value));
   }
   const double number = value.get<double>();
   if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
-    return "number " + value.dump() + " is outside the range of a float";
+    return Error("number " + value.dump() + " is outside the range of a float");
   }
   out = static_cast<float>(number);
-  return std::nullopt;
+  return Ok();
 }
 
-std::optional<std::string> ReadPrimitive(const Json& value, std::string& out) {
+Result<void> ReadPrimitive(const Json& value, std::string& out) {
   if (!value.is_string()) {
-    return Expected("a text", value);
+    return Error(Expected("a text", value));
   }
   out = value.get<std::string>();
-  return std::nullopt;
+  return Ok();
 }
 
-std::optional<std::string> ReadGeneratedSecret(const Json& value, std::string& out, const SecretGenerator& secrets) {
+Result<void> ReadGeneratedSecret(const Json& value, std::string& out, const SecretGenerator& secrets) {
   const std::string form =
       "{\"generate\": <length " + std::to_string(kMinSecretLength) + " to " + std::to_string(kMaxSecretLength) + ">}";
   if (!value.is_object() || value.size() != 1 || !value.contains("generate")) {
-    return "a masked field holds no readable text in the source; write it as " + form;
+    return Error("a masked field holds no readable text in the source; write it as " + form);
   }
   const Json& length = value["generate"];
   if (!length.is_number_unsigned() || length.get<std::uint64_t>() < kMinSecretLength ||
       length.get<std::uint64_t>() > kMaxSecretLength) {
-    return "the generated length must be written as " + form;
+    return Error("the generated length must be written as " + form);
   }
   auto secret = secrets(length.get<std::size_t>());
   if (!secret) {
-    return std::string("no random source available to generate the secret");
+    return Error("no random source available to generate the secret");
   }
   out = std::move(*secret);
-  return std::nullopt;
+  return Ok();
 }
 
 template <class Record>
-std::optional<std::string> ReadField(const Json& value, const FieldDescriptor<Record>& field, Record& record,
-                                     const SecretGenerator& secrets) {
+Result<void> ReadField(const Json& value, const FieldDescriptor<Record>& field, Record& record,
+                       const SecretGenerator& secrets) {
   if (field.visibility == FieldVisibility::Masked) {
     auto* text = std::get_if<std::string Record::*>(&field.member);
     if (text == nullptr) {
-      return std::string("only text fields can be masked");
+      return Error("only text fields can be masked");
     }
     return ReadGeneratedSecret(value, record.**text, secrets);
   }
@@ -104,44 +104,44 @@ bool IsFieldName(std::string_view name) {
   return false;
 }
 
-// Reads one record object; returns an error text that starts with where it happened.
+// Reads one record object; the error text starts with where it happened.
 template <class Record>
-std::optional<std::string> ReadRecord(const Json& item, const std::string& where, typename Record::Key& key,
-                                      Record& record, const SecretGenerator& secrets) {
+Result<void> ReadRecord(const Json& item, const std::string& where, typename Record::Key& key, Record& record,
+                        const SecretGenerator& secrets) {
   if (!item.is_object()) {
-    return where + ": " + Expected("an object with \"key\" and \"fields\"", item);
+    return Error(where + ": " + Expected("an object with \"key\" and \"fields\"", item));
   }
   for (const auto& [name, value] : item.items()) {
     if (name != "key" && name != "fields") {
-      return where + ": unknown entry " + Quoted(name) + " (a record has \"key\" and \"fields\")";
+      return Error(where + ": unknown entry " + Quoted(name) + " (a record has \"key\" and \"fields\")");
     }
   }
   if (!item.contains("key")) {
-    return where + ": missing \"key\"";
+    return Error(where + ": missing \"key\"");
   }
-  if (auto error = ReadPrimitive(item["key"], key)) {
-    return where + ": key: " + *error;
+  if (const auto read = ReadPrimitive(item["key"], key); !read) {
+    return Error(where + ": key: " + read.Error().what);
   }
   const std::string keyed = where + " (key " + KeyText(key) + ")";
   if (!item.contains("fields") || !item["fields"].is_object()) {
-    return keyed + ": missing \"fields\" object";
+    return Error(keyed + ": missing \"fields\" object");
   }
   const Json& fields = item["fields"];
   for (const auto& [name, value] : fields.items()) {
     if (!IsFieldName<Record>(name)) {
-      return keyed + ": unknown field " + Quoted(name) + " for table " + std::string(Record::kTableName);
+      return Error(keyed + ": unknown field " + Quoted(name) + " for table " + std::string(Record::kTableName));
     }
   }
   for (const auto& field : Record::Fields()) {
     const auto found = fields.find(field.name);
     if (found == fields.end()) {
-      return keyed + ": missing field " + std::string(field.name);
+      return Error(keyed + ": missing field " + std::string(field.name));
     }
-    if (auto error = ReadField(*found, field, record, secrets)) {
-      return keyed + ": field " + std::string(field.name) + ": " + *error;
+    if (const auto read = ReadField(*found, field, record, secrets); !read) {
+      return Error(keyed + ": field " + std::string(field.name) + ": " + read.Error().what);
     }
   }
-  return std::nullopt;
+  return Ok();
 }
 
 template <class Record>
@@ -167,8 +167,8 @@ Result<std::vector<std::uint8_t>> CompileRecords(const Json& root, std::string_v
     const std::string where = "record " + std::to_string(index++);
     typename Record::Key key{};
     Record record;
-    if (auto error = ReadRecord(item, where, key, record, secrets)) {
-      return fail(*error);
+    if (const auto read = ReadRecord(item, where, key, record, secrets); !read) {
+      return fail(read.Error().what);
     }
     const std::string keyText = KeyText(key);
     if (!table.Add(std::move(key), std::move(record))) {

@@ -23,10 +23,7 @@ std::vector<ScriptCommand> Parse(std::string_view text) {
 
 class NoScreen : public ScriptHost {
 public:
-  bool Screenshot(const std::filesystem::path&, std::string& error) override {
-    error = "no screen in this test";
-    return false;
-  }
+  Result<void> Screenshot(const std::filesystem::path&) override { return Error("no screen in this test"); }
 };
 
 struct Outcome {
