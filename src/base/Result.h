@@ -48,8 +48,12 @@ class [[nodiscard]] Result {
 public:
   using ValueType = T;
 
+  // ValueFor keeps Results and Errors away from this constructor, so it hides no copy or move
+  // constructor (the check only understands enable_if, not constraints).
+  // NOLINTBEGIN(bugprone-forwarding-reference-overload)
   template <class U = T>
   requires result_detail::ValueFor<U, T> Result(U&& value) : state_(std::in_place_index<0>, std::forward<U>(value)) {}
+  // NOLINTEND(bugprone-forwarding-reference-overload)
   Result(::Error error) : state_(std::in_place_index<1>, std::move(error)) {}
 
   bool Ok() const { return state_.index() == 0; }
@@ -163,11 +167,14 @@ inline Result<void> Ok() { return {}; }
 // value into `declaration`:
 //   SLOTS_TRY(const Json root, ParseJson(text));
 // One use per line, as the hidden temporary is named after the line.
+// `declaration` stays bare: it declares the variable, so no parentheses can go around it.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define SLOTS_TRY(declaration, expression)                                    \
   auto SLOTS_RESULT_CONCAT(slotsTryResult_, __LINE__) = (expression);         \
   if (!SLOTS_RESULT_CONCAT(slotsTryResult_, __LINE__).Ok())                   \
     return std::move(SLOTS_RESULT_CONCAT(slotsTryResult_, __LINE__)).Error(); \
   declaration = std::move(SLOTS_RESULT_CONCAT(slotsTryResult_, __LINE__)).Value()
+// NOLINTEND(bugprone-macro-parentheses)
 
 // SLOTS_TRY_VOID(expression): returns the Error of a failed Result from the enclosing
 // function and drops the value of a successful one.

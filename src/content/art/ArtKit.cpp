@@ -1,5 +1,7 @@
 #include "content/art/ArtKit.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "content/art/PixelCompose.h"
@@ -21,7 +23,7 @@ ArtResult Composed(ArtResult back, const ArtResult& front, double shadowOffset) 
   const Pixels& over = *front;
   const int x = (onto.width - over.width) / 2;
   const int y = (onto.height - over.height) / 2;
-  const int drop = static_cast<int>(shadowOffset + 0.5);
+  const int drop = static_cast<int>(std::lround(shadowOffset));
   DrawOver(onto, Silhouette(over, Rgb{0, 0, 0}), x + drop / 2, y + drop, 0.35);
   DrawOver(onto, over, x, y);
   return back;

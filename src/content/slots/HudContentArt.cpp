@@ -57,7 +57,7 @@ Sprite LevelFill() {
   SvgWriter svg(kWidth, kHeight);
   svg.Rect(0, 0, kWidth, kHeight, 14,
            svg.LinearGradient({{0.0, Rgb{60, 200, 90}}, {0.7, Rgb{150, 230, 80}}, {1.0, kGoldLight}}, 0, 0, 1, 0));
-  svg.Rect(4, 3, kWidth - 8, kHeight / 2 - 3, 8, Solid(Rgb{255, 255, 255}, 0.35));
+  svg.Rect(4, 3, kWidth - 8, kHeight / 2.0 - 3, 8, Solid(Rgb{255, 255, 255}, 0.35));
   return Made("hud-level-fill", svg, kWidth, kHeight);
 }
 

@@ -1,5 +1,6 @@
 #include "content/slots/SlotSceneBuilder.h"
 
+#include <cmath>
 #include <string>
 #include <variant>
 
@@ -45,7 +46,7 @@ constexpr float kCameraDepth = -20.0f;
 constexpr float kArtPixelsPerUnit = 64.0f;
 constexpr int kTilePixels = 200;
 
-int ArtPixels(float worldUnits) { return std::max(1, static_cast<int>(worldUnits * kArtPixelsPerUnit + 0.5f)); }
+int ArtPixels(float worldUnits) { return std::max(1, static_cast<int>(std::lround(worldUnits * kArtPixelsPerUnit))); }
 
 // A sprite scaled to `worldSize` (its pixels per unit set so), drawn on a layer.
 SpriteRenderer& AddSprite(GameObject& object, Sprite sprite, Vector2 worldSize, const char* layer, int order) {

@@ -75,8 +75,8 @@ Result<std::vector<ScriptCommand>> ParseScript(std::string_view text) {
 
     auto [first, rest] = SplitWord(args);
     ScriptCommand command{lineNumber, std::string(verbText), std::string(first), std::string(rest), std::string(line)};
-    const auto fail = [&](const std::string& what) {
-      return Error(std::string(verbText) + ": " + what).WithLine(lineNumber);
+    const auto fail = [&command](const std::string& what) {
+      return Error(command.verb + ": " + what).WithLine(command.line);
     };
     switch (verb->args) {
       case Args::Name:

@@ -18,7 +18,10 @@ enum class TextAnchor {
 
 // Horizontal and vertical position of an anchor: 0 left/top, 0.5 centre, 1 right/bottom.
 inline float AnchorX(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
-inline float AnchorY(TextAnchor a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
+inline float AnchorY(TextAnchor a) {
+  const int row = static_cast<int>(a) / 3;
+  return static_cast<float>(row) * 0.5f;
+}
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 

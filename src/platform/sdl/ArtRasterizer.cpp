@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -36,7 +38,8 @@ ArtResult ToPixels(SDL_Surface* surface) {
   const std::size_t rowBytes = RgbaBytes(rgba->w, 1);
   SDL_LockSurface(rgba.get());
   for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(&out.rgba[RgbaOffset(rgba->w, 0, y)], static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+    std::memcpy(&out.rgba[RgbaOffset(rgba->w, 0, y)],
+                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
                 rowBytes);
   }
   SDL_UnlockSurface(rgba.get());
@@ -150,7 +153,7 @@ Uint32 FirstCodePoint(std::string_view utf8) {
 constexpr int kEmojiStrikeSize = 109;
 
 SDL_Color ToSdl(const Color& c) {
-  auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
@@ -198,8 +201,8 @@ ArtResult ArtRasterizer::RenderEmoji(std::string_view utf8, int size) {
 
   const Pixels trimmed = CropPixels(glyph, visible);
   const double scale = static_cast<double>(size) / std::max(trimmed.width, trimmed.height);
-  const int fitWidth = std::max(1, static_cast<int>(trimmed.width * scale + 0.5));
-  const int fitHeight = std::max(1, static_cast<int>(trimmed.height * scale + 0.5));
+  const int fitWidth = std::max(1, static_cast<int>(std::lround(trimmed.width * scale)));
+  const int fitHeight = std::max(1, static_cast<int>(std::lround(trimmed.height * scale)));
   return Centred(ResizePixels(trimmed, fitWidth, fitHeight), size, size);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -154,7 +155,8 @@ bool SdlMeshDrawer::OpenLayer() {
   if (SDL_LockTexture(layerTexture_, nullptr, &pixels, &layer_.pitch) != 0) return false;
   layer_.pixels = static_cast<std::uint8_t*>(pixels);
   if (fresh) {
-    for (int y = 0; y < height; ++y) std::memset(layer_.pixels + y * layer_.pitch, 0, static_cast<size_t>(width) * 4);
+    for (int y = 0; y < height; ++y)
+      std::memset(layer_.pixels + static_cast<std::ptrdiff_t>(y) * layer_.pitch, 0, static_cast<size_t>(width) * 4);
   }
   SDL_Rect viewport;
   SDL_RenderGetViewport(renderer_, &viewport);
@@ -185,7 +187,9 @@ void SdlMeshDrawer::FlushLayer() {
   }
   layer_.pixels = static_cast<std::uint8_t*>(pixels);
   for (int y = stored.y; y < stored.y + stored.h; ++y) {
-    std::memset(layer_.pixels + y * layer_.pitch + stored.x * 4, 0, static_cast<size_t>(r.w) * 4);
+    std::memset(
+        layer_.pixels + static_cast<std::ptrdiff_t>(y) * layer_.pitch + static_cast<std::ptrdiff_t>(stored.x) * 4, 0,
+        static_cast<size_t>(r.w) * 4);
   }
 }
 

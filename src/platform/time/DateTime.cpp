@@ -124,8 +124,8 @@ std::int64_t DateTime::Ticks() const {
   const int m = std::clamp(month, 1, 12);
   const int d = std::clamp(day, 1, DaysInMonth(y, m));
   const std::int64_t days = DaysFromCivil(y, m, d) + kUnixEpochDay;
-  const std::int64_t seconds = days * kSecondsPerDay + std::clamp(hour, 0, 23) * 3600 + std::clamp(minute, 0, 59) * 60 +
-                               std::clamp(second, 0, 59);
+  const std::int64_t seconds = days * kSecondsPerDay + std::int64_t{std::clamp(hour, 0, 23)} * 3600 +
+                               std::int64_t{std::clamp(minute, 0, 59)} * 60 + std::clamp(second, 0, 59);
   return seconds * kTicksPerSecond + std::clamp(millisecond, 0, 999) * kTicksPerMillisecond;
 }
 
@@ -154,7 +154,8 @@ std::int64_t DateTime::ToUnixSeconds() const { return FloorDiv(Ticks() - kUnixEp
 DateTime DateTime::AddSeconds(double seconds) const {
   if (std::isnan(seconds)) return *this;
   // Beyond the whole range the result is clamped anyway; bounding first keeps the cast defined.
-  const double rangeMilliseconds = static_cast<double>(MaxValue().Ticks() / kTicksPerMillisecond) + 1.0;
+  const std::int64_t wholeMilliseconds = MaxValue().Ticks() / kTicksPerMillisecond;
+  const double rangeMilliseconds = static_cast<double>(wholeMilliseconds) + 1.0;
   const double milliseconds = std::clamp(std::round(seconds * 1000.0), -rangeMilliseconds, rangeMilliseconds);
   return FromTicks(Ticks() + static_cast<std::int64_t>(milliseconds) * kTicksPerMillisecond);
 }

@@ -55,6 +55,7 @@ void TweenSequence::RunStep(const std::shared_ptr<State>& state, std::size_t ind
   // Only the first call of this step's callback advances; later or stale calls do nothing.
   step([state, index] {
     // A local owner, because whoever holds this callback may drop it while the next step runs.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::shared_ptr<State> keep = state;
     if (!keep->broken && !keep->finished && keep->current == index) RunStep(keep, index + 1);
   });

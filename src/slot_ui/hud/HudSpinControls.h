@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/core/Ref.h"
 #include "slot/spin/SpinServices.h"
 #include "slot_ui/hud/SlotMenuController.h"
@@ -11,7 +13,7 @@ namespace Zelto {
 // the default of doing nothing.
 class HudSpinControls final : public ISpinControls {
 public:
-  explicit HudSpinControls(Ref<SlotMenuController> hud) : hud_(hud) {}
+  explicit HudSpinControls(Ref<SlotMenuController> hud) : hud_(std::move(hud)) {}
 
   void SetWinInfo(int coins) override {
     if (SlotMenuController* hud = hud_.get()) hud->SetWinInfo(coins);

@@ -22,12 +22,13 @@ void GridPlacer::Arrange() {
   const Vector2 pitch = cellSize + spacing;
   const Vector2 block{static_cast<float>(used) * pitch.x - spacing.x, static_cast<float>(rows) * pitch.y - spacing.y};
   for (int i = 0; i < count; ++i) {
-    const auto column = static_cast<float>(i % perRow), row = static_cast<float>(i / perRow);
+    const int column = i % perRow, row = i / perRow;
     RectTransform& cell = *cells[static_cast<std::size_t>(i)];
     cell.anchorMin = cell.anchorMax = {0.5f, 0.5f};
     cell.anchoredPosition = {
-        -block.x / 2.0f + column * pitch.x + cellSize.x / 2.0f + (cell.pivot.x - 0.5f) * cell.size().x,
-        block.y / 2.0f - row * pitch.y - cellSize.y / 2.0f + (cell.pivot.y - 0.5f) * cell.size().y};
+        -block.x / 2.0f + static_cast<float>(column) * pitch.x + cellSize.x / 2.0f +
+            (cell.pivot.x - 0.5f) * cell.size().x,
+        block.y / 2.0f - static_cast<float>(row) * pitch.y - cellSize.y / 2.0f + (cell.pivot.y - 0.5f) * cell.size().y};
   }
 }
 
