@@ -51,6 +51,7 @@ public:
   Clock& clock() { return *clock_; }
   RoutineScheduler& routines() { return routines_; }
   TweenManager& tweens() { return tweens_; }
+  TweenRegistry& tweenRegistry() { return tweenRegistry_; }
   RandomSource& random() { return random_; }
   InputChannel& input() { return input_; }
   void SetPresenter(FramePresenter* presenter) { presenter_ = presenter; }
@@ -113,7 +114,9 @@ private:
   std::unique_ptr<Clock> clock_;
   // Declared before the scenes so both outlive every component's teardown.
   RoutineScheduler routines_;
-  TweenManager tweens_;
+  // Before the engine's own manager, which joins it, so it outlives every manager.
+  TweenRegistry tweenRegistry_;
+  TweenManager tweens_{tweenRegistry_};
   RandomSource random_;
   InputChannel input_;
   FramePresenter* presenter_ = nullptr;

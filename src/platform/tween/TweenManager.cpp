@@ -6,23 +6,11 @@
 #include <utility>
 
 #include "base/Assert.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Easing.h"
 
 namespace {
-
-// Managers in construction order; the last is current. Main thread only, like all tweens.
-std::vector<TweenManager*>& Managers() {
-  static std::vector<TweenManager*> managers;
-  return managers;
-}
-
-// Ids are unique within the process, across managers, so a stale handle kept by a component
-// can never cancel someone else's tween. 0 stays free for the empty handle; 64 bits never wrap.
-std::uint64_t NextTweenId() {
-  static std::uint64_t next = 0;
-  return ++next;
-}
 
 Vector4 FromVector3(const Vector3& v) { return {v.x, v.y, v.z, 0.0f}; }
 Vector4 FromColor(const Color& c) { return {c.r, c.g, c.b, c.a}; }
@@ -44,15 +32,39 @@ struct UpdateInvoker {
 
 }  // namespace
 
-TweenManager::TweenManager(std::size_t expectedTweens) {
-  running_.reserve(expectedTweens);
-  incoming_.reserve(expectedTweens / 4 + 1);
-  Managers().push_back(this);
+namespace {
+
+TweenRegistry* RegistryOfCurrentEngine() {
+  Engine* engine = Engine::Current();
+  return engine != nullptr ? &engine->tweenRegistry() : nullptr;
 }
 
-TweenManager::~TweenManager() { std::erase(Managers(), this); }
+}  // namespace
 
-TweenManager* TweenManager::Current() { return Managers().empty() ? nullptr : Managers().back(); }
+// Without an engine the manager is driven by hand alone and keeps its own ids: nothing else can
+// reach it.
+TweenManager::TweenManager(std::size_t expectedTweens)
+    : ownRegistry_(RegistryOfCurrentEngine() == nullptr ? std::make_unique<TweenRegistry>() : nullptr),
+      registry_(ownRegistry_ ? ownRegistry_.get() : RegistryOfCurrentEngine()) {
+  Join(expectedTweens);
+}
+
+TweenManager::TweenManager(TweenRegistry& registry, std::size_t expectedTweens) : registry_(&registry) {
+  Join(expectedTweens);
+}
+
+void TweenManager::Join(std::size_t expectedTweens) {
+  running_.reserve(expectedTweens);
+  incoming_.reserve(expectedTweens / 4 + 1);
+  registry_->Add(*this);
+}
+
+TweenManager::~TweenManager() { registry_->Remove(*this); }
+
+TweenManager* TweenManager::Current() {
+  Engine* engine = Engine::Current();
+  return engine != nullptr ? engine->tweenRegistry().current() : nullptr;
+}
 
 TweenDescriptor<float> TweenManager::Value(GameObject& owner, float from, float to, float time) {
   return {this, Start(owner, Kind::Value, Vector4{from, 0, 0, 0}, Vector4{to, 0, 0, 0}, time)};
@@ -80,7 +92,7 @@ TweenDescriptor<Vector3> TweenManager::Scale(GameObject& owner, const Vector3& t
 
 TweenHandle TweenManager::Start(GameObject& owner, Kind kind, const Vector4& from, const Vector4& to, float time) {
   Record& tween = incoming_.emplace_back();
-  tween.id = TweenHandle(NextTweenId());
+  tween.id = TweenHandle(registry_->NextId());
   tween.kind = kind;
   tween.from = from;
   tween.to = to;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -11,10 +12,13 @@
 #include "platform/core/Ref.h"
 #include "platform/tween/EaseAnim.h"
 #include "platform/tween/TweenDescriptor.h"
+#include "platform/tween/TweenRegistry.h"
 
 // Runs every tween of one engine. The engine owns one and calls Update once per frame, after
-// the timed routines; the most recently constructed manager that still exists is Current(),
-// which is where Tweens::... starts its tweens.
+// the timed routines. Every manager joins the tween registry of the engine current when it is
+// made (and must not outlive that engine); the newest one still alive there is Current(), which
+// is where Tweens::... starts its tweens. The registry is the engine's and not the process's so
+// that a new engine starts fresh: no manager left over from an earlier one, ids from 1 again.
 //
 // Each tween belongs to a game object: when the object is destroyed the tween ends silently,
 // calling nothing. Callbacks may start and cancel tweens freely: a tween started inside a
@@ -23,10 +27,12 @@
 class TweenManager {
 public:
   explicit TweenManager(std::size_t expectedTweens = 1024);
+  explicit TweenManager(TweenRegistry& registry, std::size_t expectedTweens = 1024);
   ~TweenManager();
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
 
+  // The current engine's newest manager, or null without an engine.
   static TweenManager* Current();
 
   // Advances every running tween by dt seconds of game time.
@@ -77,6 +83,7 @@ private:
     std::function<void()> onComplete;
   };
 
+  void Join(std::size_t expectedTweens);
   TweenHandle Start(GameObject& owner, Kind kind, const Vector4& from, const Vector4& to, float time);
   Record* Find(TweenHandle id);
   const Record* Find(TweenHandle id) const;
@@ -89,6 +96,8 @@ private:
 
   // Tweens advanced by Update, in creation order. Only Update adds or removes entries, and never
   // while a callback runs, so a record stays in place for as long as its callbacks execute.
+  std::unique_ptr<TweenRegistry> ownRegistry_;  // only for a manager made without an engine
+  TweenRegistry* registry_;
   std::vector<Record> running_;
   // Tweens created since the last update; they join running_ when the next update begins.
   std::vector<Record> incoming_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "TweenFixture.h"
 #include "platform/tween/Tweens.h"
@@ -194,6 +195,21 @@ TEST_F(TweensFacade, StartsOnTheNewestManagerAndFallsBackWhenItIsGone) {
   EXPECT_TRUE(Tweens::IsTweening(outerId));
   Tweens::Cancel(owner);
   EXPECT_FALSE(Tweens::IsTweening(owner));
+}
+
+// Replaying a seeded run in a new engine must hand out the same tween handles as the first run.
+TEST(TweenRegistryOfEngine, ANewEngineStartsWithItsOwnManagerAndIdsFromTheStart) {
+  std::vector<std::uint64_t> firstIds;
+  for (int run = 0; run < 2; ++run) {
+    Engine engine;
+    EXPECT_EQ(TweenManager::Current(), &engine.tweens());
+    GameObject& owner = GameObject::Create("owner");
+    firstIds.push_back(Tweens::Value(owner, 0.0f, 1.0f, 1.0f).id().id());
+    TweenManager extra;  // more ids drawn in the first run only
+    if (run == 0) extra.Value(owner, 0.0f, 1.0f, 1.0f);
+  }
+  EXPECT_EQ(TweenManager::Current(), nullptr);
+  EXPECT_EQ(firstIds[0], firstIds[1]);
 }
 
 }  // namespace
