@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -41,10 +43,37 @@ namespace result_detail {
 template <class U, class T>
 concept ValueFor = std::is_constructible_v<T, U&&> && !std::is_same_v<std::remove_cvref_t<U>, ::Error> &&
                    !std::is_same_v<std::remove_cvref_t<U>, Result<T>>;
+
+// The context a failure picks up on its way up, the same for both kinds of Result; a success
+// passes through unchanged.
+template <class Self>
+class Context {
+public:
+  Self WithSource(std::string source) && {
+    return Annotated([&](::Error& e) { e.WithSource(std::move(source)); });
+  }
+  Self WithKey(std::string key) && {
+    return Annotated([&](::Error& e) { e.WithKey(std::move(key)); });
+  }
+  Self WithLine(int line) && {
+    return Annotated([&](::Error& e) { e.WithLine(line); });
+  }
+  Self WithOffset(std::size_t offset) && {
+    return Annotated([&](::Error& e) { e.WithOffset(offset); });
+  }
+
+private:
+  template <class Edit>
+  Self Annotated(Edit edit) {
+    Self& self = static_cast<Self&>(*this);
+    if (!self.Ok()) edit(self.FailedError());
+    return std::move(self);
+  }
+};
 }  // namespace result_detail
 
 template <class T>
-class [[nodiscard]] Result {
+class [[nodiscard]] Result : public result_detail::Context<Result<T>> {
 public:
   using ValueType = T;
 
@@ -76,20 +105,6 @@ public:
   const ::Error& Error() const& { return std::get<1>(Checked(false)); }
   ::Error&& Error() && { return std::get<1>(std::move(Checked(false))); }
 
-  // Context for a failure on its way up; a success passes through unchanged.
-  Result WithSource(std::string source) && {
-    return Annotated([&](::Error& e) { e.WithSource(std::move(source)); });
-  }
-  Result WithKey(std::string key) && {
-    return Annotated([&](::Error& e) { e.WithKey(std::move(key)); });
-  }
-  Result WithLine(int line) && {
-    return Annotated([&](::Error& e) { e.WithLine(line); });
-  }
-  Result WithOffset(std::size_t offset) && {
-    return Annotated([&](::Error& e) { e.WithOffset(offset); });
-  }
-
 private:
   std::variant<T, ::Error>& Checked(bool wantValue) {
     SLOTS_ASSERT(Ok() == wantValue, wantValue ? "read the value of a failed Result; check Ok() first"
@@ -99,18 +114,15 @@ private:
   const std::variant<T, ::Error>& Checked(bool wantValue) const {
     return const_cast<Result*>(this)->Checked(wantValue);
   }
-  template <class Edit>
-  Result Annotated(Edit edit) {
-    if (!Ok()) edit(std::get<1>(state_));
-    return std::move(*this);
-  }
+  friend class result_detail::Context<Result>;
+  ::Error& FailedError() { return std::get<1>(state_); }
 
   std::variant<T, ::Error> state_;
 };
 
 // Success, or an Error.
 template <>
-class [[nodiscard]] Result<void> {
+class [[nodiscard]] Result<void> : public result_detail::Context<Result<void>> {
 public:
   using ValueType = void;
 
@@ -132,25 +144,9 @@ public:
     return std::move(error_);
   }
 
-  Result WithSource(std::string source) && {
-    return Annotated([&](::Error& e) { e.WithSource(std::move(source)); });
-  }
-  Result WithKey(std::string key) && {
-    return Annotated([&](::Error& e) { e.WithKey(std::move(key)); });
-  }
-  Result WithLine(int line) && {
-    return Annotated([&](::Error& e) { e.WithLine(line); });
-  }
-  Result WithOffset(std::size_t offset) && {
-    return Annotated([&](::Error& e) { e.WithOffset(offset); });
-  }
-
 private:
-  template <class Edit>
-  Result Annotated(Edit edit) {
-    if (failed_) edit(error_);
-    return std::move(*this);
-  }
+  friend class result_detail::Context<Result>;
+  ::Error& FailedError() { return error_; }
 
   ::Error error_;
   bool failed_ = false;
