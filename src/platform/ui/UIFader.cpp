@@ -4,22 +4,35 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 
 void UIFader::Awake() {
-  CaptureShownPlacement();
+  EnsureCaptured();
   if (startHidden) Apply(0.0f);
 }
 
 void UIFader::OnDestroy() { Tweens::Cancel(tween_); }
 
+RectTransform* UIFader::Body() {
+  if (RectTransform* rect = body.get()) return rect;
+  return gameObject().GetComponent<RectTransform>();
+}
+
+void UIFader::EnsureCaptured() {
+  if (!captured_) CaptureShownPlacement();
+}
+
 void UIFader::CaptureShownPlacement() {
-  if (captured_) return;
   captured_ = true;
-  if (const RectTransform* rect = gameObject().GetComponent<RectTransform>()) shownPosition_ = rect->anchoredPosition;
-  shownScale_ = transform().localScale();
+  if (const RectTransform* rect = Body()) {
+    shownPosition_ = rect->anchoredPosition;
+    shownScale_ = rect->transform().localScale();
+  } else {
+    shownScale_ = transform().localScale();
+  }
 }
 
 CanvasGroup& UIFader::Group() {
@@ -36,23 +49,24 @@ void UIFader::Apply(float progress) {
   if (fadeAlpha) group.alpha = std::clamp(progress, 0.0f, 1.0f);
   group.interactable = shown;
   group.blocksRaycasts = shown;
-  if (fadeMove) {
-    if (RectTransform* rect = gameObject().GetComponent<RectTransform>()) {
-      rect->anchoredPosition = shownPosition_ + hiddenOffset * (1.0f - progress);
-    }
+  RectTransform* rect = Body();
+  if (fadeMove && rect != nullptr) rect->anchoredPosition = shownPosition_ + hiddenOffset * (1.0f - progress);
+  if (fadeScale) {
+    const Vector2 factor = hiddenScale + (Vector2{1.0f} - hiddenScale) * progress;
+    Transform& scaled = rect != nullptr ? rect->transform() : transform();
+    scaled.SetLocalScale({shownScale_.x * factor.x, shownScale_.y * factor.y, shownScale_.z});
   }
-  if (fadeScale) transform().SetLocalScale(shownScale_ * (hiddenScale + (1.0f - hiddenScale) * progress));
 }
 
 void UIFader::SetShown(bool shown) {
-  CaptureShownPlacement();
+  EnsureCaptured();
   Tweens::Cancel(tween_);
   tween_ = {};
   Apply(shown ? 1.0f : 0.0f);
 }
 
 void UIFader::FadeIn(std::function<void()> onDone) {
-  CaptureShownPlacement();
+  EnsureCaptured();
   if (!gameObject().activeSelf()) {
     Apply(0.0f);
     gameObject().SetActive(true);
@@ -61,7 +75,7 @@ void UIFader::FadeIn(std::function<void()> onDone) {
 }
 
 void UIFader::FadeOut(std::function<void()> onDone) {
-  CaptureShownPlacement();
+  EnsureCaptured();
   AnimateTo(0.0f, easeOut, [this, onDone = std::move(onDone)] {
     if (deactivateWhenHidden) gameObject().SetActive(false);
     if (onDone) onDone();

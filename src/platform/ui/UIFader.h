@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 #include "platform/tween/EaseAnim.h"
 #include "platform/tween/TweenHandle.h"
 
@@ -18,13 +19,19 @@ class RectTransform;
 // non-interactable and lets the pointer through); once hidden it is deactivated when
 // deactivateWhenHidden is set. The panel's anchoredPosition and scale when the fader starts
 // are its shown placement.
+//
+// This is the one fader of the UI: windows use it too, through the popup layer's GuiFader, which
+// turns a window's options into these settings before each opening or closing (a window animates
+// its panel while its whole root fades, hence `body`; its move targets and grow-from-an-edge
+// pivots are computed there because only the popup layer knows window placement).
 class UIFader : public Component {
 public:
   bool fadeAlpha = true;
   bool fadeMove = false;
   bool fadeScale = false;
   Vector2 hiddenOffset{0.0f, -120.0f};  // canvas units, added to the shown position
-  float hiddenScale = 0.85f;
+  Vector2 hiddenScale{0.85f};           // per axis, times the shown scale; 1 leaves that axis alone
+  Ref<RectTransform> body;              // what moves and scales; empty means this object itself
   float duration = 0.25f;
   EaseAnim easeIn = EaseAnim::EaseOutCubic;
   EaseAnim easeOut = EaseAnim::EaseInCubic;
@@ -43,12 +50,17 @@ public:
   bool isHidden() const { return progress_ <= 0.0f && !animating(); }
   bool animating() const;
 
+  // Takes the body's current position and scale as its shown placement, for a panel that was
+  // placed or given a body after the fader started.
+  void CaptureShownPlacement();
+
 protected:
   void Awake() override;
   void OnDestroy() override;
 
 private:
-  void CaptureShownPlacement();
+  RectTransform* Body();
+  void EnsureCaptured();
   void AnimateTo(float target, EaseAnim ease, std::function<void()> onDone);
   void Apply(float progress);
   CanvasGroup& Group();

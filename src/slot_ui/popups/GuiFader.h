@@ -3,13 +3,10 @@
 #include <functional>
 #include <optional>
 
-#include "platform/core/Component.h"
-#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "platform/tween/TweenHandle.h"
+#include "platform/ui/UIFader.h"
 #include "slot_ui/popups/PopupTypes.h"
 
-class CanvasGroup;
 class GameObject;
 class RectTransform;
 
@@ -18,7 +15,11 @@ namespace Zelto {
 // The opening and closing animation of a window, set by its options: the whole window fades
 // (group alpha), or its panel moves to a place in the window area, or the panel grows from
 // nothing along the chosen axes. Sits on the window's root, whose rectangle is the window area.
-class GuiFader final : public Component {
+//
+// It is the UI's fader with a window's settings: before each opening or closing it turns the
+// options of that direction into the fader's settings, because only this layer knows where a
+// panel is placed (the move targets) and a window's two directions may animate differently.
+class GuiFader final : public UIFader {
 public:
   std::optional<WindowOpions> options;
   Ref<RectTransform> panel;    // the window's visible body
@@ -31,28 +32,9 @@ public:
   // The closing animation, mirrored with the out settings.
   void HideAnimation(std::function<void()> done);
 
-  bool animating() const;
-
-protected:
-  void OnDestroy() override;
-
 private:
-  struct Motion {
-    WinAnimType kind = WinAnimType::AlphaFade;
-    float time = 0.0f;
-    EaseAnim ease = EaseAnim::EaseLinear;
-    bool opening = true;
-  };
-
-  void Run(const Motion& motion, std::function<void()> done);
-  // Prepares the moving parts and returns how one progress value (0..1) poses the window.
-  std::function<void(float)> Pose(const Motion& motion);
-  std::function<void(float)> FadePose(bool opening);
-  std::function<void(float)> MovePose(const MoveAnim& move);
-  std::function<void(float)> ScalePose(ScaleType type, bool opening);
-  CanvasGroup& Group();
-
-  TweenHandle tween_;
+  // Sets the fader up for one direction and poses the window where that direction starts.
+  void Prepare(WinAnimType kind, const MoveAnim& move, const ScaleAnim& scale, bool opening);
 };
 
 }  // namespace Zelto

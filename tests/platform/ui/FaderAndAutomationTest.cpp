@@ -71,6 +71,29 @@ TEST_F(FaderTest, AHiddenPanelLetsClicksThroughToWhatIsBehind) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(FaderTest, MovesAndScalesItsBodyAlongChosenAxesWhileItsOwnGroupFades) {
+  GameObject& body = Element("Body", {0, 0}, {200, 100}, &panel);
+  fader.body = body.GetComponent<RectTransform>();
+  fader.CaptureShownPlacement();
+  fader.fadeMove = fader.fadeScale = true;
+  fader.hiddenOffset = {30.0f, 0.0f};
+  fader.hiddenScale = {1.0f, 0.0f};
+  fader.deactivateWhenHidden = false;
+  fader.easeOut = EaseAnim::EaseLinear;
+  fader.duration = 1.0f;
+  const Vector2 bodyShown = body.GetComponent<RectTransform>()->anchoredPosition;
+  fader.FadeOut();
+  engine.Step(0.5);
+  EXPECT_NEAR(panel.GetComponent<CanvasGroup>()->alpha, 0.5f, 0.05f);
+  EXPECT_NEAR(body.transform().localScale().y, 0.5f, 0.05f);
+  EXPECT_EQ(body.transform().localScale().x, 1.0f);
+  EXPECT_NEAR(body.GetComponent<RectTransform>()->anchoredPosition.x, bodyShown.x + 15.0f, 2.0f);
+  EXPECT_EQ(panel.transform().localScale(), Vector3(1.0f));
+  EXPECT_EQ(panel.GetComponent<RectTransform>()->anchoredPosition, Vector2(100, 50));
+  engine.Step(0.6);
+  EXPECT_EQ(body.transform().localScale(), (Vector3{1.0f, 0.0f, 1.0f}));
+}
+
 struct AutomationTest : UiFixture {};
 
 TEST_F(AutomationTest, ClicksReachAnElementOnlyWhenNothingCoversIt) {
