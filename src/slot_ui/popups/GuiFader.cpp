@@ -52,30 +52,29 @@ void Show(const Ref<GameObject>& object) {
 
 void GuiFader::ShowAnimation(std::function<void()> done) {
   const WindowOpions o = options.value_or(WindowOpions{});
-  if (!background && !panel) {
-    if (done) done();
-    return;
-  }
-  duration = o.inAnim == WinAnimType::Move    ? o.inMoveAnim.time
-             : o.inAnim == WinAnimType::Scale ? o.inScaleAnim.time
-                                              : o.inFadeAnim.time;
-  easeIn = o.inEase;
-  Prepare(o.inAnim, o.inMoveAnim, o.inScaleAnim, true);
-  FadeIn(std::move(done));
+  Animate({o.inAnim, o.inMoveAnim, o.inScaleAnim, o.inFadeAnim, o.inEase}, true, std::move(done));
 }
 
 void GuiFader::HideAnimation(std::function<void()> done) {
   const WindowOpions o = options.value_or(WindowOpions{});
+  Animate({o.outAnim, o.outMoveAnim, o.outScaleAnim, o.outFadeAnim, o.outEase}, false, std::move(done));
+}
+
+void GuiFader::Animate(const Direction& direction, bool opening, std::function<void()> done) {
   if (!background && !panel) {
     if (done) done();
     return;
   }
-  duration = o.outAnim == WinAnimType::Move    ? o.outMoveAnim.time
-             : o.outAnim == WinAnimType::Scale ? o.outScaleAnim.time
-                                               : o.outFadeAnim.time;
-  easeOut = o.outEase;
-  Prepare(o.outAnim, o.outMoveAnim, o.outScaleAnim, false);
-  FadeOut(std::move(done));
+  duration = direction.kind == WinAnimType::Move    ? direction.move.time
+             : direction.kind == WinAnimType::Scale ? direction.scale.time
+                                                    : direction.fade.time;
+  (opening ? easeIn : easeOut) = direction.ease;
+  Prepare(direction.kind, direction.move, direction.scale, opening);
+  if (opening) {
+    FadeIn(std::move(done));
+  } else {
+    FadeOut(std::move(done));
+  }
 }
 
 void GuiFader::Prepare(WinAnimType kind, const MoveAnim& move, const ScaleAnim& scale, bool opening) {

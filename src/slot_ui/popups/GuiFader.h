@@ -33,6 +33,16 @@ public:
   void HideAnimation(std::function<void()> done);
 
 private:
+  // One direction's settings of the window options.
+  struct Direction {
+    WinAnimType kind;
+    MoveAnim move;
+    ScaleAnim scale;
+    FadeAnim fade;
+    EaseAnim ease;
+  };
+
+  void Animate(const Direction& direction, bool opening, std::function<void()> done);
   // Sets the fader up for one direction and poses the window where that direction starts.
   void Prepare(WinAnimType kind, const MoveAnim& move, const ScaleAnim& scale, bool opening);
 };
