@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include <SDL_endian.h>
 #include <SDL_pixels.h>
@@ -67,6 +68,15 @@ struct Stepper {
   Stepper(Int numerator, const Step& step, Int area) : dq(step.dq), dr(step.dr) {
     q = FloorDiv(numerator, area);
     r = numerator - q * area;
+  }
+  // To the next pixel (or row) along the step.
+  void Advance(Int area) {
+    q += dq;
+    r += dr;
+    if (r >= area) {
+      r -= area;
+      ++q;
+    }
   }
 };
 
@@ -150,6 +160,16 @@ struct FixedRowTexels {
       : row(t + sv.q * width * 4), u(FixedStart(su, area)), du(FixedStep(su, area)) {}
   void Next() { u += du; }
   const std::uint8_t* Texel() const { return row + (u >> kFraction) * 4; }
+};
+
+// Where the texel column depends on the pixel column alone and the texel row on the pixel row
+// alone (a sprite neither turned nor tipped, however it is scaled or mirrored) the columns are
+// worked out once per triangle: a row takes one texel row and looks each pixel's column up.
+struct MappedTexels {
+  const std::uint8_t* row;
+  const Int* offset;  // bytes into the texel row, one per pixel
+  void Next() { ++offset; }
+  const std::uint8_t* Texel() const { return row + *offset; }
 };
 
 // No texture: every pixel takes the colour.
@@ -332,9 +352,23 @@ void RasterizeTriangle(TargetPixels& target, const Pixels* texels, const SDL_Ver
   };
   const auto filled = [fillWord](const std::uint8_t*) { return fillWord; };
   const bool fixedPoint = FitsFixedPoint(area, right - left);
+  const Int uStepY = u.At(edges[0].stepY, edges[1].stepY) - u.base;
+  const Int wStepY = w.At(edges[0].stepY, edges[1].stepY) - w.base;
+  const bool separable = texture != nullptr && wStepX == 0 && uStepY == 0;
+  // Kept from triangle to triangle so a frame of sprites does not allocate for each.
+  thread_local std::vector<Int> columns;
+  Stepper texelRow(w.At(edges[0].row, edges[1].row), Stepper::Step(wStepY, area), area);
+  if (separable) {
+    columns.resize(static_cast<size_t>(right - left));
+    Stepper column(u.At(edges[0].row, edges[1].row), uStep, area);
+    for (Int& offset : columns) {
+      offset = column.q * 4;
+      column.Advance(area);
+    }
+  }
   const auto rows = [&](const auto& blend) {
     const Int pitch = target.pitch;
-    for (Int y = top; y < bottom; ++y) {
+    for (Int y = top; y < bottom; ++y, texelRow.Advance(area)) {
       Int lo = 0, hi = right - left;
       for (const Edge& e : edges) NarrowSpan(e, lo, hi);
       if (lo < hi) {
@@ -342,6 +376,11 @@ void RasterizeTriangle(TargetPixels& target, const Pixels* texels, const SDL_Ver
         std::uint8_t* dst = target.pixels + y * pitch + (left + lo) * 4;
         const Int count = hi - lo;
         const auto sampled = [&](const auto& shade) {
+          if (separable) {
+            const MappedTexels mapped{texture + texelRow.q * textureWidth * 4, columns.data() + lo};
+            WriteSpan(dst, count, mapped, shade, blend);
+            return;
+          }
           const Stepper tu(u.At(w0, w1), uStep, area), tv(w.At(w0, w1), wStep, area);
           if (wStepX == 0 && fixedPoint) {
             WriteSpan(dst, count, FixedRowTexels(texture, tu, tv, area, textureWidth), shade, blend);

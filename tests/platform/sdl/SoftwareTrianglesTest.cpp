@@ -168,4 +168,84 @@ TEST(SoftwareTriangles, WritesOnlyInsideTheClipRectangle) {
   }
 }
 
+// A triangle neither turned nor tipped picks its texels by pixel column and row apart; whether it
+// is enlarged, shrunk, mirrored, cut by the clip rectangle or has its right angle at any corner,
+// it must cover the pixels and pick the texels SDL's own triangle filler does. Every texel is a
+// different opaque colour, so one wrong texel or one wrong pixel shows.
+TEST(SoftwareTriangles, UnturnedTrianglesPickTheTexelsSdlDoes) {
+  constexpr int kSize = 13;
+  Pixels texture{kSize, kSize, std::vector<std::uint8_t>(RgbaBytes(kSize, kSize))};
+  for (int i = 0; i < kSize * kSize; ++i) {
+    const auto at = static_cast<size_t>(i) * 4;
+    texture.rgba[at] = static_cast<std::uint8_t>(i % kSize * 19);
+    texture.rgba[at + 1] = static_cast<std::uint8_t>(i / kSize * 19);
+    texture.rgba[at + 2] = static_cast<std::uint8_t>(i * 7 % 256);
+    texture.rgba[at + 3] = 255;
+  }
+  const struct {
+    const char* name;
+    SDL_FPoint a, b, c;     // positions
+    SDL_FPoint ta, tb, tc;  // texture coordinates
+    bool clipped;
+  } kCases[] = {
+      {"enlarged", {3.2f, 2.6f}, {58.9f, 2.6f}, {3.2f, 41.3f}, {0, 0}, {1, 0}, {0, 1}, false},
+      {"shrunk", {10.5f, 7.1f}, {18.7f, 7.1f}, {18.7f, 13.9f}, {0, 0}, {1, 0}, {1, 1}, false},
+      {"mirrored across", {60.4f, 5.3f}, {4.8f, 5.3f}, {60.4f, 44.6f}, {0, 0}, {1, 0}, {0, 1}, false},
+      {"mirrored down, right angle below",
+       {7.7f, 44.2f},
+       {52.1f, 44.2f},
+       {7.7f, 1.4f},
+       {0.2f, 0.9f},
+       {0.8f, 0.9f},
+       {0.2f, 0.1f},
+       false},
+      {"part of the texture, stretched one way",
+       {0.5f, 20.5f},
+       {63.5f, 20.5f},
+       {63.5f, 27.5f},
+       {0.3f, 0.4f},
+       {0.6f, 0.4f},
+       {0.6f, 0.5f},
+       false},
+      {"cut by the clip rectangle", {-9.1f, -6.3f}, {71.2f, -6.3f}, {-9.1f, 55.8f}, {0, 0}, {1, 0}, {0, 1}, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    SurfacePtr expected = MakeSurface(64, 48, SDL_PIXELFORMAT_ARGB8888);
+    SurfacePtr actual = MakeSurface(64, 48, SDL_PIXELFORMAT_ARGB8888);
+    Fill(*expected, {20, 40, 60, 255});
+    Fill(*actual, {20, 40, 60, 255});
+    const SDL_Rect clip{6, 5, 41, 33};
+    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Vertex va{c.a, white, c.ta}, vb{c.b, white, c.tb}, vc{c.c, white, c.tc};
+
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(expected.get());
+    ASSERT_NE(renderer, nullptr);
+    SDL_Texture* sdlTexture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSize, kSize);
+    ASSERT_NE(sdlTexture, nullptr);
+    SDL_UpdateTexture(sdlTexture, nullptr, texture.rgba.data(), kSize * 4);
+    SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+    if (c.clipped) SDL_RenderSetClipRect(renderer, &clip);
+    const SDL_Vertex vertices[] = {va, vb, vc};
+    ASSERT_EQ(SDL_RenderGeometry(renderer, sdlTexture, vertices, 3, nullptr, 0), 0);
+    SDL_RenderPresent(renderer);
+    SDL_DestroyTexture(sdlTexture);
+    SDL_DestroyRenderer(renderer);
+
+    std::optional<TargetPixels> target = TargetPixelsOf(*actual);
+    ASSERT_TRUE(target);
+    if (c.clipped) target->clip = clip;
+    RasterizeTriangle(*target, &texture, va, vb, vc);
+    int painted = 0;
+    for (int y = 0; y < 48; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        ASSERT_EQ(Describe(At(*actual, x, y)), Describe(At(*expected, x, y))) << "at " << x << "," << y;
+        painted += Describe(At(*actual, x, y)) != Describe({20, 40, 60, 255}) ? 1 : 0;
+      }
+    }
+    EXPECT_GT(painted, 20) << "the triangle must really have been drawn";
+  }
+}
+
 }  // namespace
