@@ -2,24 +2,37 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "platform/fs/ReadFile.h"
 
 namespace {
 
-enum class Args { Name, NameRest, Number, NameNumber, NameSigned };
+// What a verb takes after its name. A numeric argument is a whole number or a finite real
+// number within the verb's bounds.
+enum class Args { Name, NameRest, Whole, Real, NameWhole, NameReal };
 
 struct Verb {
   std::string_view name;
   Args args;
+  double low = 0;
+  double high = 0;
 };
+
+constexpr double kMaxFloat = std::numeric_limits<float>::max();
 
 constexpr std::array kVerbs{
     Verb{"scene", Args::Name},
-    Verb{"wait", Args::Number},
-    Verb{"frames", Args::Number},
+    Verb{"wait", Args::Real, 0, kMaxScriptSeconds},
+    Verb{"frames", Args::Whole, 0, static_cast<double>(kMaxScriptFrames)},
     Verb{"click", Args::Name},
     Verb{"press", Args::Name},
     Verb{"release", Args::Name},
-    Verb{"hold", Args::NameNumber},
+    Verb{"hold", Args::NameReal, 0, kMaxScriptSeconds},
     Verb{"key", Args::Name},
     Verb{"type", Args::NameRest},
     Verb{"expect-text", Args::NameRest},
@@ -27,9 +40,10 @@ constexpr std::array kVerbs{
     Verb{"expect-interactable", Args::NameRest},
     Verb{"screenshot", Args::Name},
     Verb{"dump-tree", Args::Name},
-    Verb{"seed", Args::Number},
-    Verb{"setting-int", Args::NameSigned},
-    Verb{"setting-float", Args::NameSigned},
+    Verb{"seed", Args::Whole, 0, std::numeric_limits<std::uint32_t>::max()},
+    Verb{"setting-int", Args::NameWhole, std::numeric_limits<std::int32_t>::min(),
+         std::numeric_limits<std::int32_t>::max()},
+    Verb{"setting-float", Args::NameReal, -kMaxFloat, kMaxFloat},
     Verb{"setting-text", Args::NameRest},
 };
 
@@ -47,10 +61,35 @@ std::pair<std::string_view, std::string_view> SplitWord(std::string_view s) {
   return {s.substr(0, end), rest};
 }
 
-bool IsNumber(std::string_view s, bool allowNegative) {
+// A whole number in the verb's bounds, written in decimal digits with an optional '-': "2.7",
+// "1e3", "nan" and anything out of range are refused rather than truncated or wrapped. Every
+// bound is a whole number well within 2^53, so it converts to and from double exactly.
+std::optional<std::int64_t> WholeNumber(std::string_view s, const Verb& verb) {
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (error != std::errc{} || end != s.data() + s.size()) return std::nullopt;
+  if (value < static_cast<std::int64_t>(verb.low) || value > static_cast<std::int64_t>(verb.high)) return std::nullopt;
+  return value;
+}
+
+// A finite number in the verb's bounds; "inf" and "nan" are refused.
+std::optional<double> RealNumber(std::string_view s, const Verb& verb) {
   double value = 0;
   const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-  return error == std::errc{} && end == s.data() + s.size() && (allowNegative || value >= 0);
+  if (error != std::errc{} || end != s.data() + s.size() || !std::isfinite(value)) return std::nullopt;
+  if (value < verb.low || value > verb.high) return std::nullopt;
+  return value;
+}
+
+bool IsWhole(const Verb& verb) { return verb.args == Args::Whole || verb.args == Args::NameWhole; }
+
+std::string Expected(const Verb& verb) {
+  const bool named = verb.args == Args::NameWhole || verb.args == Args::NameReal;
+  const std::string range = IsWhole(verb)
+                                ? fmt::format("whole number from {} to {}", static_cast<std::int64_t>(verb.low),
+                                              static_cast<std::int64_t>(verb.high))
+                                : fmt::format("finite number from {} to {}", verb.low, verb.high);
+  return std::string("expects ") + (named ? "a name and a " : "one ") + range;
 }
 
 }  // namespace
@@ -78,6 +117,16 @@ Result<std::vector<ScriptCommand>> ParseScript(std::string_view text) {
     const auto fail = [&command](const std::string& what) {
       return Error(command.verb + ": " + what).WithLine(command.line);
     };
+    const auto number = [&command, verb](std::string_view digits) {
+      if (IsWhole(*verb)) {
+        const auto value = WholeNumber(digits, *verb);
+        if (value) command.integer = *value;
+        return value.has_value();
+      }
+      const auto value = RealNumber(digits, *verb);
+      if (value) command.real = *value;
+      return value.has_value();
+    };
     switch (verb->args) {
       case Args::Name:
         if (first.empty() || !rest.empty()) return fail("expects exactly one argument");
@@ -85,18 +134,23 @@ Result<std::vector<ScriptCommand>> ParseScript(std::string_view text) {
       case Args::NameRest:
         if (first.empty() || rest.empty()) return fail("expects a name and a value");
         break;
-      case Args::Number:
-        if (!IsNumber(first, false) || !rest.empty()) return fail("expects one non-negative number");
+      case Args::Whole:
+      case Args::Real:
+        if (!rest.empty() || !number(first)) return fail(Expected(*verb));
         command.rest = command.name;
         break;
-      case Args::NameNumber:
-        if (first.empty() || !IsNumber(rest, false)) return fail("expects a name and a non-negative number");
-        break;
-      case Args::NameSigned:
-        if (first.empty() || !IsNumber(rest, true)) return fail("expects a name and a number");
+      case Args::NameWhole:
+      case Args::NameReal:
+        if (first.empty() || !number(rest)) return fail(Expected(*verb));
         break;
     }
     commands.push_back(std::move(command));
   }
   return commands;
+}
+
+Result<std::vector<ScriptCommand>> LoadScriptFile(const std::filesystem::path& file) {
+  SLOTS_TRY(const std::vector<std::uint8_t> bytes, ReadFileBytes(file, kMaxScriptBytes));
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return ParseScript(text).WithSource(file.string());
 }
