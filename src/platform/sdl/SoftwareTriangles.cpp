@@ -357,7 +357,6 @@ void RasterizeTriangle(TargetPixels& target, const Pixels* texels, const SDL_Ver
   const bool separable = texture != nullptr && wStepX == 0 && uStepY == 0;
   // Kept from triangle to triangle so a frame of sprites does not allocate for each.
   thread_local std::vector<Int> columns;
-  Stepper texelRow(w.At(edges[0].row, edges[1].row), Stepper::Step(wStepY, area), area);
   if (separable) {
     columns.resize(static_cast<size_t>(right - left));
     Stepper column(u.At(edges[0].row, edges[1].row), uStep, area);
@@ -366,51 +365,67 @@ void RasterizeTriangle(TargetPixels& target, const Pixels* texels, const SDL_Ver
       column.Advance(area);
     }
   }
-  const auto rows = [&](const auto& blend) {
+  // Every choice that holds for the whole triangle is made once, outside the rows: each row
+  // only narrows its span and asks texelsAt(y, lo) where its texels start.
+  const auto rows = [&](const auto& blend, const auto& shade, const auto& texelsAt) {
     const Int pitch = target.pitch;
-    for (Int y = top; y < bottom; ++y, texelRow.Advance(area)) {
+    for (Int y = top; y < bottom; ++y) {
       Int lo = 0, hi = right - left;
       for (const Edge& e : edges) NarrowSpan(e, lo, hi);
       if (lo < hi) {
-        const Int w0 = edges[0].row + lo * edges[0].stepX, w1 = edges[1].row + lo * edges[1].stepX;
         std::uint8_t* dst = target.pixels + y * pitch + (left + lo) * 4;
-        const Int count = hi - lo;
-        const auto sampled = [&](const auto& shade) {
-          if (separable) {
-            const MappedTexels mapped{texture + texelRow.q * textureWidth * 4, columns.data() + lo};
-            WriteSpan(dst, count, mapped, shade, blend);
-            return;
-          }
-          const Stepper tu(u.At(w0, w1), uStep, area), tv(w.At(w0, w1), wStep, area);
-          if (wStepX == 0 && fixedPoint) {
-            WriteSpan(dst, count, FixedRowTexels(texture, tu, tv, area, textureWidth), shade, blend);
-          } else if (wStepX == 0) {
-            WriteSpan(dst, count, RowTexels(texture, tu, tv, area, textureWidth), shade, blend);
-          } else if (fixedPoint) {
-            WriteSpan(dst, count, FixedSpanTexels(texture, tu, tv, area, textureWidth), shade, blend);
-          } else {
-            WriteSpan(dst, count, SpanTexels(texture, tu, tv, area, textureWidth), shade, blend);
-          }
-        };
-        if (texture == nullptr) {
-          WriteSpan(dst, count, NoTexels{}, filled, blend);
-        } else if (plain) {
-          sampled(copied);
-        } else {
-          sampled(tinted);
-        }
-        target.pixelsWritten += static_cast<std::uint64_t>(count);
+        WriteSpan(dst, hi - lo, texelsAt(y, lo), shade, blend);
+        target.pixelsWritten += static_cast<std::uint64_t>(hi - lo);
       }
       for (Edge& e : edges) e.row += e.stepY;
     }
   };
+  const auto draw = [&](const auto& blend) {
+    if (texture == nullptr) {
+      rows(blend, filled, [](Int, Int) { return NoTexels{}; });
+      return;
+    }
+    const auto shaded = [&](const auto& shade) {
+      if (separable) {
+        const Int firstRow = w.At(edges[0].row, edges[1].row);
+        rows(blend, shade, [&, firstRow](Int y, Int lo) {
+          const Int row = FloorDiv(firstRow + (y - top) * wStepY, area);
+          return MappedTexels{texture + row * textureWidth * 4, columns.data() + lo};
+        });
+        return;
+      }
+      // The exact texel coordinates where a row's span starts.
+      const auto stepped = [&](const auto& make) {
+        rows(blend, shade, [&](Int, Int lo) {
+          const Int w0 = edges[0].row + lo * edges[0].stepX, w1 = edges[1].row + lo * edges[1].stepX;
+          return make(Stepper(u.At(w0, w1), uStep, area), Stepper(w.At(w0, w1), wStep, area));
+        });
+      };
+      if (wStepX == 0 && fixedPoint) {
+        stepped(
+            [&](const Stepper& tu, const Stepper& tv) { return FixedRowTexels(texture, tu, tv, area, textureWidth); });
+      } else if (wStepX == 0) {
+        stepped([&](const Stepper& tu, const Stepper& tv) { return RowTexels(texture, tu, tv, area, textureWidth); });
+      } else if (fixedPoint) {
+        stepped(
+            [&](const Stepper& tu, const Stepper& tv) { return FixedSpanTexels(texture, tu, tv, area, textureWidth); });
+      } else {
+        stepped([&](const Stepper& tu, const Stepper& tv) { return SpanTexels(texture, tu, tv, area, textureWidth); });
+      }
+    };
+    if (plain) {
+      shaded(copied);
+    } else {
+      shaded(tinted);
+    }
+  };
   if (target.textureLayout) {
-    rows(BlendTextureLayout{});
+    draw(BlendTextureLayout{});
   } else {
     std::uint32_t kept = ~std::uint32_t{0};
     for (int shift : {target.redShift, target.greenShift, target.blueShift, target.alphaShift}) {
       if (shift >= 0) kept &= ~(0xffu << shift);
     }
-    rows(BlendOtherLayout{{target.redShift, target.greenShift, target.blueShift}, target.alphaShift, kept});
+    draw(BlendOtherLayout{{target.redShift, target.greenShift, target.blueShift}, target.alphaShift, kept});
   }
 }
