@@ -14,6 +14,7 @@
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/time/Clock.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/web/WebClient.h"
 
 class Component;
 class GameObject;
@@ -32,8 +33,8 @@ public:
 };
 
 // The frame loop and owner of every scene. One engine exists at a time; Engine::Current()
-// is it. Per frame: input, fixed steps, Update, timed routines, tweens, LateUpdate, render,
-// OnGUI, end-of-frame routines, deferred destroys, pending scene load.
+// is it. Per frame: input, fixed steps, Update, web requests, timed routines, tweens, LateUpdate,
+// render, OnGUI, end-of-frame routines, deferred destroys, pending scene load.
 class Engine {
 public:
   explicit Engine(std::unique_ptr<Clock> clock = nullptr);  // default: manual clock, 1/60 s
@@ -54,6 +55,7 @@ public:
   TweenRegistry& tweenRegistry() { return tweenRegistry_; }
   RandomSource& random() { return random_; }
   InputChannel& input() { return input_; }
+  WebClient& web() { return web_; }
   void SetPresenter(FramePresenter* presenter) { presenter_ = presenter; }
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -119,6 +121,8 @@ private:
   TweenManager tweens_{tweenRegistry_};
   RandomSource random_;
   InputChannel input_;
+  // Before the scenes: a component's teardown may still hold requests.
+  WebClient web_;
   FramePresenter* presenter_ = nullptr;
   bool quitRequested_ = false;
   double fixedAccumulator_ = 0;
