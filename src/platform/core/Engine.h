@@ -12,6 +12,7 @@
 #include "platform/input/InputChannel.h"
 #include "platform/random/RandomSource.h"
 #include "platform/routine/RoutineScheduler.h"
+#include "platform/settings/SettingsStore.h"
 #include "platform/time/Clock.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/web/WebClient.h"
@@ -56,6 +57,10 @@ public:
   RandomSource& random() { return random_; }
   InputChannel& input() { return input_; }
   WebClient& web() { return web_; }
+  // The stored settings of this run (Settings' static calls reach it). Starts empty and in
+  // memory; the app opens it on the settings file. Written at the end of each frame that
+  // changed it, and closed (written) after the scenes when the engine ends.
+  SettingsStore& settings() { return settings_; }
   void SetPresenter(FramePresenter* presenter) { presenter_ = presenter; }
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -121,6 +126,8 @@ private:
   TweenManager tweens_{tweenRegistry_};
   RandomSource random_;
   InputChannel input_;
+  // Before the scenes, so components that store settings while they are torn down still reach it.
+  SettingsStore settings_;
   // Before the scenes: a component's teardown may still hold requests.
   WebClient web_;
   FramePresenter* presenter_ = nullptr;
