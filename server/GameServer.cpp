@@ -6,7 +6,7 @@ Result<std::unique_ptr<GameServer>> GameServer::Start(GameServerOptions options)
   std::unique_ptr<GameServer> server(new GameServer());
   SLOTS_TRY(server->storage_, SqliteStorage::Open(options.database));
   server->service_ = std::make_unique<GameService>(*server->storage_, std::move(options.service));
-  SLOTS_TRY(server->http_, HttpServer::Start(*server->service_, std::move(options.http)));
+  SLOTS_TRY(server->http_, HttpServer::Start(*server->service_, options.http));
   return server;
 }
 

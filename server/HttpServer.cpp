@@ -76,7 +76,7 @@ void HttpServer::Stop() {
   impl_->listener.join();
 }
 
-Result<std::unique_ptr<HttpServer>> HttpServer::Start(GameService& service, HttpOptions options) {
+Result<std::unique_ptr<HttpServer>> HttpServer::Start(GameService& service, const HttpOptions& options) {
   auto impl = std::make_unique<Impl>();
   const bool tls = !options.certFile.empty() || !options.keyFile.empty();
   if (tls) {
@@ -120,12 +120,12 @@ Result<std::unique_ptr<HttpServer>> HttpServer::Start(GameService& service, Http
     server.Post("/" + std::string(operation),
                 [&service, operation](const httplib::Request& req, httplib::Response& res) {
                   const std::string authorization = req.get_header_value("Authorization");
-                  ServiceAnswer answer = service.Handle({operation, req.body, authorization, req.remote_addr});
+                  const ServiceAnswer answer = service.Handle({operation, req.body, authorization, req.remote_addr});
                   res.status = answer.status;
                   if (!answer.reason.empty()) res.set_header("X-Error", answer.reason);
                   if (answer.retryAfterSeconds)
                     res.set_header("Retry-After", std::to_string(*answer.retryAfterSeconds));
-                  if (!answer.body.empty()) res.set_content(std::move(answer.body), "application/json");
+                  if (!answer.body.empty()) res.set_content(answer.body, "application/json");
                 });
   }
 

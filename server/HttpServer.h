@@ -35,7 +35,7 @@ struct HttpOptions {
 class HttpServer {
 public:
   // Listening and serving on threads of its own once this returns.
-  static Result<std::unique_ptr<HttpServer>> Start(GameService& service, HttpOptions options);
+  static Result<std::unique_ptr<HttpServer>> Start(GameService& service, const HttpOptions& options);
   HttpServer(const HttpServer&) = delete;
   HttpServer& operator=(const HttpServer&) = delete;
   ~HttpServer();

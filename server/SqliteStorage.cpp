@@ -37,6 +37,7 @@ CREATE TABLE sessions (
   expires_at INTEGER NOT NULL
 );
 CREATE INDEX sessions_member ON sessions(member_id);
+CREATE INDEX sessions_expiry ON sessions(expires_at);
 )sql",
 };
 

@@ -31,9 +31,7 @@ bool SplitListen(const std::string& listen, HttpOptions& http) {
   return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunServer(int argc, char** argv) {
   GameServerOptions options;
   options.database = "slots-server.db";
   std::string listen = "127.0.0.1:8080";
@@ -98,4 +96,17 @@ int main(int argc, char** argv) {
       ", finishing the requests in flight");
   (*server)->Stop();
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The last line of defence: the libraries below (the command line's, the standard library's
+  // allocation) report by exception, and an exit with a message beats a terminate.
+  try {
+    return RunServer(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "slots-server: " << e.what() << '\n';
+    return 1;
+  }
 }
