@@ -1,10 +1,8 @@
 #include "app/Application.h"
 
 #include <csignal>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
 #include "app/ArtSheetFile.h"
@@ -43,19 +41,21 @@ std::unique_ptr<Clock> MakeClock(const AppOptions& options) {
 }
 
 std::optional<std::vector<ScriptCommand>> LoadScript(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!in) {
-    std::cerr << "slots: cannot read the script " << file << "\n";
-    return std::nullopt;
-  }
-  auto parsed = ParseScript(text.str());
+  auto parsed = LoadScriptFile(file);
   if (!parsed) {
-    std::cerr << std::move(parsed).WithSource(file.string()).Error().ToString() << "\n";
+    std::cerr << "slots: cannot play the script: " << parsed.Error().ToString() << "\n";
     return std::nullopt;
   }
   return std::move(parsed).Value();
+}
+
+// This run's log lines go to slots.log in the data directory; the previous run's log is kept
+// beside it as slots.previous.log, so the file never grows past one run.
+void OpenLogFile(const std::filesystem::path& dataDir) {
+  const std::filesystem::path file = dataDir / "slots.log";
+  std::error_code ignored;  // no log yet, or one that cannot be moved: it is appended to then
+  std::filesystem::rename(file, dataDir / "slots.previous.log", ignored);
+  Debug::SetLogFile(file);
 }
 
 // Runs frames until the player quits, the frame budget is spent or the script ends.
@@ -90,6 +90,8 @@ int RunApplication(int argc, char** argv) {
     return exit->code;
   }
   const AppOptions& options = std::get<AppOptions>(parsed);
+  // The terminal gets warnings and errors; the debug lines of normal play only on request.
+  Debug::SetStderrShowsLogs(options.verbose);
 
   if (!options.artSheet.empty()) {
     Engine engine;  // the kit registers its sprites with the running engine's texture store
@@ -105,6 +107,7 @@ int RunApplication(int argc, char** argv) {
     std::cerr << "slots: cannot create the data directory " << options.dataDir << ": " << error.message() << "\n";
     return 1;
   }
+  OpenLogFile(options.dataDir);
   if (options.assetsDir == SLOTS_ASSETS_DIR) {
     Resources::SetRoots({options.assetsDir, SLOTS_BUILT_ASSETS_DIR});
   } else {

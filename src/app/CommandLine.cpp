@@ -33,6 +33,8 @@ std::variant<AppOptions, AppExit> ParseCommandLine(const std::vector<std::string
       ->check(CLI::ExistingFile);
   app.add_option("--screenshot", options.screenshot, "Write the last frame as PNG when the game quits");
   app.add_option("--art-sheet", options.artSheet, "Write every art asset into one PNG contact sheet and quit");
+  app.add_flag("--verbose", options.verbose,
+               "Print the debug log lines on the terminal too (they always go to slots.log in the data folder)");
   app.add_option("--width", options.width, "Window width in pixels")->check(CLI::Range(320, 7680));
   app.add_option("--height", options.height, "Window height in pixels")->check(CLI::Range(240, 4320));
 

@@ -11,7 +11,7 @@ std::variant<AppOptions, AppExit> Parse(std::vector<std::string> args) {
 
 TEST(CommandLine, ReadsEveryOption) {
   auto parsed = Parse({"--headless", "--frames", "10", "--fps", "30", "--data-dir", "/tmp/slots-test", "--assets",
-                       SLOTS_ASSETS_DIR, "--scene", "Slot_3X5"});
+                       SLOTS_ASSETS_DIR, "--scene", "Slot_3X5", "--verbose"});
   ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed));
   const auto& o = std::get<AppOptions>(parsed);
   EXPECT_TRUE(o.headless);
@@ -19,6 +19,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.fps, 30);
   EXPECT_EQ(o.dataDir, "/tmp/slots-test");
   EXPECT_EQ(o.scene, "Slot_3X5");
+  EXPECT_TRUE(o.verbose);
 }
 
 TEST(CommandLine, DefaultsNeedNoArguments) {
@@ -26,6 +27,7 @@ TEST(CommandLine, DefaultsNeedNoArguments) {
   ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed));
   const auto& o = std::get<AppOptions>(parsed);
   EXPECT_FALSE(o.headless);
+  EXPECT_FALSE(o.verbose);
   EXPECT_FALSE(o.frames.has_value());
   EXPECT_EQ(o.fps, 60);
   EXPECT_EQ(o.assetsDir, SLOTS_ASSETS_DIR);

@@ -34,14 +34,6 @@ struct Options {
   bool log = false;
 };
 
-// The calculator's log lines go to stderr only on request; warnings and errors always do.
-void RouteLog(bool all) {
-  Debug::SetStderrEnabled(false);
-  Debug::AddLogCallback([all](const std::string& message, const std::string&, LogType type) {
-    if (all || type != LogType::Log) std::cerr << "[" << LogTypeName(type) << "] " << message << "\n";
-  });
-}
-
 std::optional<std::string> ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
@@ -120,6 +112,7 @@ int main(int argc, char** argv) {
   app.add_flag("--log", options.log, "write the calculator's log lines to stderr");
   CLI11_PARSE(app, argc, argv);
   if (!options.report && !options.exhaustive && !options.random) options.report = true;
-  RouteLog(options.log);
+  // The calculator's log lines go to stderr only on request; warnings and errors always do.
+  Debug::SetStderrShowsLogs(options.log);
   return Run(options);
 }

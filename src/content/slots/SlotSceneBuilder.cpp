@@ -212,7 +212,7 @@ void BuildSlotScene(Scene& scene, std::string_view sceneName, const SlotSceneLoo
 
   GameObject& machineObject = scene.CreateGameObject("SlotMachine");
   auto& controller = machineObject.AddComponent<Zelto::SlotController>();
-  AddSlotWallet(scene, machine.player);
+  AddSlotWallet(scene, machine, sceneName);
   controller.Configure(machine);
   controller.tilePrefab = tilePath;
   for (std::size_t i = 0; i < machine.reels.size(); ++i) {

@@ -47,9 +47,10 @@ public:
 
 }  // namespace
 
-Zelto::SlotPlayer& AddSlotWallet(Scene& scene, const Zelto::PlayerConfig& config) {
+Zelto::SlotPlayer& AddSlotWallet(Scene& scene, const Zelto::MachineConfig& machine, std::string_view machineName) {
   auto& wallet = scene.CreateGameObject("SlotPlayer").AddComponent<Zelto::SlotPlayer>();
-  wallet.Configure(config);
+  wallet.Configure(machine.player);
+  wallet.BindJackPots(machineName, machine);
   return wallet;
 }
 

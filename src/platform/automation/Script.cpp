@@ -2,10 +2,18 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "platform/fs/ReadFile.h"
 
 namespace {
 
-enum class Args { Name, NameRest, Number, NameNumber, NameSigned };
+// What a verb takes after its name; the numeric kinds say which numbers are allowed.
+enum class Args { Name, NameRest, Seconds, Frames, Seed, NameSeconds, NameInt, NameReal };
 
 struct Verb {
   std::string_view name;
@@ -14,12 +22,12 @@ struct Verb {
 
 constexpr std::array kVerbs{
     Verb{"scene", Args::Name},
-    Verb{"wait", Args::Number},
-    Verb{"frames", Args::Number},
+    Verb{"wait", Args::Seconds},
+    Verb{"frames", Args::Frames},
     Verb{"click", Args::Name},
     Verb{"press", Args::Name},
     Verb{"release", Args::Name},
-    Verb{"hold", Args::NameNumber},
+    Verb{"hold", Args::NameSeconds},
     Verb{"key", Args::Name},
     Verb{"type", Args::NameRest},
     Verb{"expect-text", Args::NameRest},
@@ -27,9 +35,9 @@ constexpr std::array kVerbs{
     Verb{"expect-interactable", Args::NameRest},
     Verb{"screenshot", Args::Name},
     Verb{"dump-tree", Args::Name},
-    Verb{"seed", Args::Number},
-    Verb{"setting-int", Args::NameSigned},
-    Verb{"setting-float", Args::NameSigned},
+    Verb{"seed", Args::Seed},
+    Verb{"setting-int", Args::NameInt},
+    Verb{"setting-float", Args::NameReal},
     Verb{"setting-text", Args::NameRest},
 };
 
@@ -47,11 +55,26 @@ std::pair<std::string_view, std::string_view> SplitWord(std::string_view s) {
   return {s.substr(0, end), rest};
 }
 
-bool IsNumber(std::string_view s, bool allowNegative) {
+// A whole number in [low, high], written in decimal digits with an optional '-': "2.7", "1e3",
+// "nan" and anything outside the range are refused rather than truncated or wrapped.
+std::optional<std::int64_t> WholeNumber(std::string_view s, std::int64_t low, std::int64_t high) {
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (error != std::errc{} || end != s.data() + s.size() || value < low || value > high) return std::nullopt;
+  return value;
+}
+
+// A finite number in [low, high]; "inf" and "nan" are refused.
+std::optional<double> RealNumber(std::string_view s, double low, double high) {
   double value = 0;
   const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-  return error == std::errc{} && end == s.data() + s.size() && (allowNegative || value >= 0);
+  if (error != std::errc{} || end != s.data() + s.size() || !std::isfinite(value) || value < low || value > high) {
+    return std::nullopt;
+  }
+  return value;
 }
+
+std::string Range(double low, double high) { return fmt::format("from {} to {}", low, high); }
 
 }  // namespace
 
@@ -78,6 +101,20 @@ Result<std::vector<ScriptCommand>> ParseScript(std::string_view text) {
     const auto fail = [&command](const std::string& what) {
       return Error(command.verb + ": " + what).WithLine(command.line);
     };
+    const auto whole = [&](std::string_view number, std::int64_t low, std::int64_t high) {
+      const auto value = WholeNumber(number, low, high);
+      if (value) command.integer = *value;
+      return value.has_value();
+    };
+    const auto real = [&](std::string_view number, double low, double high) {
+      const auto value = RealNumber(number, low, high);
+      if (value) command.real = *value;
+      return value.has_value();
+    };
+    constexpr double kMaxFloat = std::numeric_limits<float>::max();
+    constexpr std::int64_t kMaxInt = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t kMinInt = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kMaxSeed = std::numeric_limits<std::uint32_t>::max();
     switch (verb->args) {
       case Args::Name:
         if (first.empty() || !rest.empty()) return fail("expects exactly one argument");
@@ -85,18 +122,47 @@ Result<std::vector<ScriptCommand>> ParseScript(std::string_view text) {
       case Args::NameRest:
         if (first.empty() || rest.empty()) return fail("expects a name and a value");
         break;
-      case Args::Number:
-        if (!IsNumber(first, false) || !rest.empty()) return fail("expects one non-negative number");
+      case Args::Seconds:
+        if (!rest.empty() || !real(first, 0, kMaxScriptSeconds)) {
+          return fail("expects one number of seconds " + Range(0, kMaxScriptSeconds));
+        }
         command.rest = command.name;
         break;
-      case Args::NameNumber:
-        if (first.empty() || !IsNumber(rest, false)) return fail("expects a name and a non-negative number");
+      case Args::Frames:
+        if (!rest.empty() || !whole(first, 0, kMaxScriptFrames)) {
+          return fail(fmt::format("expects one whole number from 0 to {}", kMaxScriptFrames));
+        }
+        command.rest = command.name;
         break;
-      case Args::NameSigned:
-        if (first.empty() || !IsNumber(rest, true)) return fail("expects a name and a number");
+      case Args::Seed:
+        if (!rest.empty() || !whole(first, 0, kMaxSeed)) {
+          return fail(fmt::format("expects one whole number from 0 to {}", kMaxSeed));
+        }
+        command.rest = command.name;
+        break;
+      case Args::NameSeconds:
+        if (first.empty() || !real(rest, 0, kMaxScriptSeconds)) {
+          return fail("expects a name and a number of seconds " + Range(0, kMaxScriptSeconds));
+        }
+        break;
+      case Args::NameInt:
+        if (first.empty() || !whole(rest, kMinInt, kMaxInt)) {
+          return fail(fmt::format("expects a name and a whole number from {} to {}", kMinInt, kMaxInt));
+        }
+        break;
+      case Args::NameReal:
+        if (first.empty() || !real(rest, -kMaxFloat, kMaxFloat)) {
+          return fail("expects a name and a finite number within the range of a float");
+        }
         break;
     }
     commands.push_back(std::move(command));
   }
   return commands;
+}
+
+Result<std::vector<ScriptCommand>> LoadScriptFile(const std::filesystem::path& file) {
+  SLOTS_TRY(const std::vector<std::uint8_t> bytes, ReadFileBytes(file, kMaxScriptBytes));
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return ParseScript(text).WithSource(file.string());
 }

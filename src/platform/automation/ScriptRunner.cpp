@@ -1,6 +1,5 @@
 #include "platform/automation/ScriptRunner.h"
 
-#include <charconv>
 #include <fstream>
 
 #include "platform/automation/SceneDump.h"
@@ -17,12 +16,6 @@
 #include "platform/ui/UiAutomation.h"
 
 namespace {
-
-double ToNumber(const std::string& text) {
-  double value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);  // validated by the parser
-  return value;
-}
 
 std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 
@@ -94,9 +87,9 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     SceneManager::LoadScene(c.name);
     WaitFrames(1);  // the load takes effect at the end of the coming frame
   } else if (verb == "wait") {
-    waitUntil_ = Time::timeAsDouble() + ToNumber(c.rest);
+    waitUntil_ = Time::timeAsDouble() + c.real;
   } else if (verb == "frames") {
-    WaitFrames(static_cast<int>(ToNumber(c.rest)));
+    WaitFrames(static_cast<int>(c.integer));  // at most kMaxScriptFrames
   } else if (verb == "click") {
     return Act(c, [](GameObject& o) { return UiAutomation::Click(o); });
   } else if (verb == "press") {
@@ -108,7 +101,7 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
   } else if (verb == "hold") {
     if (!Act(c, [](GameObject& o) { return UiAutomation::Press(o); })) return false;
     const Ref<GameObject> held(GameObject::Find(c.name));
-    waitUntil_ = Time::timeAsDouble() + ToNumber(c.rest);
+    waitUntil_ = Time::timeAsDouble() + c.real;
     ThenAfterWait([this, held, c] {
       GameObject* object = held.get();
       const auto problem = object != nullptr ? UiAutomation::Release(*object)
@@ -151,11 +144,11 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     out << DumpJson(DumpSceneTree(), 2) << "\n";
     if (!out) return Fail(c, "cannot write " + c.name);
   } else if (verb == "seed") {
-    Random::InitState(static_cast<std::uint32_t>(ToNumber(c.rest)));
+    Random::InitState(static_cast<std::uint32_t>(c.integer));
   } else if (verb == "setting-int") {
-    Settings::SetInt(c.name, static_cast<int>(ToNumber(c.rest)));
+    Settings::SetInt(c.name, static_cast<int>(c.integer));
   } else if (verb == "setting-float") {
-    Settings::SetFloat(c.name, static_cast<float>(ToNumber(c.rest)));
+    Settings::SetFloat(c.name, static_cast<float>(c.real));
   } else if (verb == "setting-text") {
     Settings::SetString(c.name, c.rest);
   }

@@ -25,6 +25,7 @@ struct LogState {
   std::vector<std::shared_ptr<CallbackEntry>> callbacks;
   int nextId = 1;
   bool stderrEnabled = true;
+  bool stderrShowsLogs = true;
   std::ofstream file;
 };
 
@@ -63,7 +64,7 @@ void WriteToSinks(LogState& state, LogType type, const std::string& message) {
   line += "] ";
   line += message;
   line += '\n';
-  if (state.stderrEnabled) {
+  if (state.stderrEnabled && (state.stderrShowsLogs || type != LogType::Log)) {
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);
   }
@@ -144,6 +145,12 @@ void Debug::SetStderrEnabled(bool on) {
   LogState& state = State();
   std::lock_guard lock(state.mutex);
   state.stderrEnabled = on;
+}
+
+void Debug::SetStderrShowsLogs(bool on) {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  state.stderrShowsLogs = on;
 }
 
 bool Debug::SetLogFile(const std::filesystem::path& file) {

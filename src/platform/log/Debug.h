@@ -11,7 +11,7 @@ enum class LogType { Error, Assert, Warning, Log, Exception };
 std::string_view LogTypeName(LogType type);
 
 // The game's debug log. Every line goes to the registered callbacks (the log console, tests),
-// to stderr (unless switched off) and to an optional log file.
+// to stderr (unless switched off, or, for plain Log lines, held back) and to an optional log file.
 //
 // Thread-safe: lines are delivered one at a time, so a callback never runs concurrently with
 // itself. A line logged from inside a callback still reaches stderr and the file, but is not
@@ -35,6 +35,9 @@ public:
 
   // On by default: "[Warning] text" style lines on stderr.
   static void SetStderrEnabled(bool on);
+  // On by default: plain Log lines reach stderr like the rest. Off, stderr gets only warnings,
+  // errors, assertions and exceptions; the callbacks and the log file still get every line.
+  static void SetStderrShowsLogs(bool on);
   // Appends every line to `file` as well. An empty path closes the file sink. On failure the
   // previous file sink stays closed, a line goes to stderr and the result is false.
   static bool SetLogFile(const std::filesystem::path& file);

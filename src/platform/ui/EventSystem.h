@@ -13,7 +13,10 @@
 // Routes this frame's pointer input (Input::pointerEvents: the mouse as pointer 0, fingers
 // from 1) to the handlers of the objects under the pointers, each frame in its Update. Put
 // one in a scene that has UI or touchable colliders; the most recently enabled one is current
-// and the only one that routes.
+// and the only one that routes. The list of enabled systems is the one registry of the UI that
+// the Engine does not own: it holds weak references only, so the systems of an engine that has
+// gone are gone from it too, and every engine starts with none (owning it would make the core
+// know the UI).
 //
 // A press goes to the topmost object under the pointer (PointerRaycast). It is a click when
 // released over the same receiver, provided the pointer never left that receiver during the

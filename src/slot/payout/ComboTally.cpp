@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "slot/config/CoinProduct.h"
+
 namespace Zelto {
 
 namespace {
@@ -19,7 +21,9 @@ std::size_t BucketOf(std::int64_t y, std::int32_t lines) {
 
 void ComboTally::Add(std::int64_t pay, std::int64_t payMult, std::int64_t freeSpins, std::int64_t payScat,
                      std::int64_t payMultScat, std::int64_t freeSpinsScat) {
-  const std::int64_t p = pay * payMult * payMultScat;
+  // Saturated to the coin range as the game credits it: pays and multipliers near 2^31 would
+  // overflow even 64 bits.
+  const std::int64_t p = SaturatedCoinProduct({pay, payMult, payMultScat});
   ++calcs;
   if (p > 0 || payScat > 0 || freeSpins > 0) ++wins;
   sumLinePay += p;

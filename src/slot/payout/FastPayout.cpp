@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "slot/config/CoinProduct.h"
 #include "slot/payout/LineOutcomeTable.h"
 #include "slot/payout/PayoutMachine.h"
 #include "slot/payout/WinCalc.h"
@@ -150,7 +151,7 @@ private:
         lineWin = true;
         pay += outcome.pay;
         freeSpins += outcome.freeSpins;
-        payMult *= outcome.payMult;
+        payMult = SaturatedCoinProduct({payMult, outcome.payMult});
       }
       const ScatterOutcome& scatterWin = scatterOutcomes_[scatter + static_cast<std::size_t>(scatters[stop])];
       if (!lineWin && !scatterWin.paid) {
@@ -183,23 +184,25 @@ std::optional<ComboTally> FastExhaustive(const PayoutMachine& machine, unsigned 
   const std::size_t tasks = kernel.TasksCount();
   threads = static_cast<unsigned>(std::min<std::size_t>(threads, tasks));
 
-  ComboTally total(machine.LinesCount());
-  std::mutex merge;
-  std::atomic<std::size_t> nextTask{0};
-  const auto work = [&] {
-    ComboTally tally(machine.LinesCount());
-    std::vector<std::size_t> accumulators;
-    std::vector<std::int32_t> live;
-    for (std::size_t task = nextTask++; task < tasks; task = nextTask++)
-      kernel.RunTask(task, tally, accumulators, live);
-    const std::lock_guard<std::mutex> lock(merge);
-    total.Merge(tally);
-  };
-  std::vector<std::thread> workers;
-  for (unsigned t = 1; t < threads; ++t) workers.emplace_back(work);
-  work();
-  for (std::thread& worker : workers) worker.join();
-  return total;
+  return MeasuredExhaustive(machine.LinesCount(), [&] {
+    ComboTally total(machine.LinesCount());
+    std::mutex merge;
+    std::atomic<std::size_t> nextTask{0};
+    const auto work = [&] {
+      ComboTally tally(machine.LinesCount());
+      std::vector<std::size_t> accumulators;
+      std::vector<std::int32_t> live;
+      for (std::size_t task = nextTask++; task < tasks; task = nextTask++)
+        kernel.RunTask(task, tally, accumulators, live);
+      const std::lock_guard<std::mutex> lock(merge);
+      total.Merge(tally);
+    };
+    std::vector<std::thread> workers;
+    for (unsigned t = 1; t < threads; ++t) workers.emplace_back(work);
+    work();
+    for (std::thread& worker : workers) worker.join();
+    return total;
+  });
 }
 
 }  // namespace Zelto

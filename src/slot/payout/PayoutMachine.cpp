@@ -136,16 +136,14 @@ void PayoutMachine::CreatTripleCombos() {
 }
 
 ComboTally PayoutMachine::RunExhaustive(std::int64_t count, const std::function<const std::vector<Triple>&()>& next) {
-  ComboTally tally(LinesCount());
-  Measure("calc time", [&] {
-    Debug::Log("lines count: " + std::to_string(lines.size()));
+  return MeasuredExhaustive(LinesCount(), [&] {
+    ComboTally tally(LinesCount());
     for (std::int64_t i = 0; i < count; ++i) {
       const CalcWinResult r = CalcWin(next(), lines);
       tally.Add(r.pay, r.payMult, r.freeSpins, r.payScat, r.payMultScat, r.freeSpinsScat);
     }
-    Debug::Log(fmt::format("calcs: {} ; wins: {} ;payout %: {}", tally.calcs, tally.wins, tally.PayoutPercent()));
+    return tally;
   });
-  return tally;
 }
 
 ComboTally PayoutMachine::CalcWin() {
@@ -190,7 +188,7 @@ RandomTestResult PayoutMachine::TestWin(std::int64_t spins, std::uint64_t seed) 
         --freeSpinsLeft;
       }
       const CalcWinResult r = CalcWin(combination, lines);
-      const double pay = linebet * r.pay + totalBet * r.payScat;
+      const double pay = linebet * static_cast<double>(r.pay) + totalBet * r.payScat;
       result.payout += pay;
       result.sumBets += bet;
       sumPaySquares += pay * pay;
@@ -222,6 +220,16 @@ std::string ElapsedText(std::int64_t milliseconds) {
   const std::int64_t seconds = milliseconds / 1000 % 60;
   const std::int64_t centis = milliseconds % 1000 / 10;
   return fmt::format("{:02}:{:02}:{:02}.{:02}", hours, minutes, seconds, centis);
+}
+
+ComboTally MeasuredExhaustive(std::int32_t linesCount, const std::function<ComboTally()>& run) {
+  ComboTally tally;
+  Measure("calc time", [&] {
+    Debug::Log("lines count: " + std::to_string(linesCount));
+    tally = run();
+    Debug::Log(fmt::format("calcs: {} ; wins: {} ;payout %: {}", tally.calcs, tally.wins, tally.PayoutPercent()));
+  });
+  return tally;
 }
 
 void Measure(const std::string& message, const std::function<void()>& measProc) {

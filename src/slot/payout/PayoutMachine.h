@@ -20,8 +20,8 @@ namespace Zelto {
 
 // Outcome of evaluating one stop combination on the virtual window.
 struct CalcWinResult {
-  std::int32_t freeSpins = 0;
-  std::int32_t pay = 0;
+  std::int64_t freeSpins = 0;
+  std::int64_t pay = 0;
   std::int64_t payMult = 1;
   std::int32_t freeSpinsScat = 0;
   std::int32_t payScat = 0;
@@ -107,6 +107,10 @@ private:
   ComboTally RunExhaustive(std::int64_t count, const std::function<const std::vector<Triple>&()>& next);
 };
 
+// Runs an exhaustive payout over `linesCount` lines with the calculator's log lines around it:
+// "lines count: N", the tally ("calcs: ... ; wins: ... ;payout %: ...") and "calc time- elapsed
+// time: ...", so the plain evaluation and the table look-up log alike.
+ComboTally MeasuredExhaustive(std::int32_t linesCount, const std::function<ComboTally()>& run);
 // Runs `measProc` and logs `message` followed by "- elapsed time: 00:01:05.42".
 void Measure(const std::string& message, const std::function<void()>& measProc);
 // "hh:mm:ss.cc" from a duration in milliseconds.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "slot/config/CoinProduct.h"
 #include "slot/config/MachineConfig.h"
 #include "slot/win/LineEvaluator.h"
 
@@ -56,16 +57,16 @@ void WinControllerCalc::SearchWinCalc() {
   }
 }
 
-std::int32_t WinControllerCalc::GetLineWinCoinsCalc() const {
-  std::int32_t coins = 0;
+std::int64_t WinControllerCalc::GetLineWinCoinsCalc() const {
+  std::int64_t coins = 0;
   for (const LineCalc& line : *lines_) {
     if (line.winCalc) coins += line.winCalc->pay;
   }
   return coins;
 }
 
-std::int32_t WinControllerCalc::GetLineWinSpinsCalc() const {
-  std::int32_t spins = 0;
+std::int64_t WinControllerCalc::GetLineWinSpinsCalc() const {
+  std::int64_t spins = 0;
   for (const LineCalc& line : *lines_) {
     if (line.winCalc) spins += line.winCalc->freeSpins;
   }
@@ -75,7 +76,7 @@ std::int32_t WinControllerCalc::GetLineWinSpinsCalc() const {
 std::int64_t WinControllerCalc::GetLinePayMultiplierCalc() const {
   std::int64_t mult = 1;
   for (const LineCalc& line : *lines_) {
-    if (line.winCalc) mult *= CalcMultiplier(line.winCalc->payMult);
+    if (line.winCalc) mult = SaturatedCoinProduct({mult, CalcMultiplier(line.winCalc->payMult)});
   }
   return mult;
 }

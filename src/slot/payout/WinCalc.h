@@ -51,10 +51,11 @@ public:
   std::optional<WinDataCalc> scatterWinCalc;
 
   void SearchWinCalc();
-  std::int32_t GetLineWinCoinsCalc() const;
-  std::int32_t GetLineWinSpinsCalc() const;
-  // Product of the winning lines' pay multipliers, 0 counting as 1; held in 64 bits, since
-  // hundreds of lines with multipliers outgrow 32.
+  // Sums over the winning lines, in 64 bits: hundreds of lines of pays near 2^31 outgrow 32.
+  std::int64_t GetLineWinCoinsCalc() const;
+  std::int64_t GetLineWinSpinsCalc() const;
+  // Product of the winning lines' pay multipliers, 0 counting as 1, saturated to the coin range
+  // as the game's is.
   std::int64_t GetLinePayMultiplierCalc() const;
   std::int32_t GetScatterWinCoinsCalc() const { return scatterWinCalc ? scatterWinCalc->pay : 0; }
   std::int32_t GetScatterWinSpinsCalc() const { return scatterWinCalc ? scatterWinCalc->freeSpins : 0; }

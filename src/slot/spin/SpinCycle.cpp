@@ -19,6 +19,14 @@ constexpr float kJackPotMessagePause = 3.0f;
 constexpr float kBigWinTime = 3.0f;
 constexpr float kFreeSpinSoundDelayAfterCoins = 1.5f;
 
+// Adds `coins` to the balance and returns what it took: less than `coins` when the balance
+// reaches the wallet's limit, so the read-outs show what was credited, not what was won.
+std::int32_t Credit(SlotPlayer& player, std::int32_t coins) {
+  const std::int32_t before = player.Coins();
+  player.AddCoins(coins);
+  return SaturateCoins(std::int64_t{player.Coins()} - before);
+}
+
 }  // namespace
 
 SpinCycle::SpinCycle(SlotController& machine) : machine_(machine), jackpots_(machine) {}
@@ -133,7 +141,7 @@ Routine SpinCycle::PayWinningSpin(std::uint32_t spin, JackPotType jackPotType) {
   }
   if (jackPotCoins > 0) {
     Enter(SpinState::JackpotMessage);
-    player->AddCoins(jackPotCoins);
+    jackPotCoins = Credit(*player, jackPotCoins);
     services_.Controls().SetWinInfo(jackPotCoins);
     const std::string amount = std::to_string(jackPotCoins);
     if (player->HasFreeSpin() || machine_.auto_) {
@@ -147,13 +155,13 @@ Routine SpinCycle::PayWinningSpin(std::uint32_t spin, JackPotType jackPotType) {
 
   const std::int32_t winCoins = SaturatedCoinProduct(
       {winController.GetWinCoins(), winController.GetPayMultiplier(), LineBetFactor(machine_.useLineBetMultiplier)});
-  services_.Controls().SetWinInfo(SaturatedCoinProduct({std::int64_t{winCoins} + jackPotCoins}));
-  player->AddCoins(winCoins);
+  const std::int32_t creditedCoins = Credit(*player, winCoins);
+  services_.Controls().SetWinInfo(SaturateCoins(std::int64_t{creditedCoins} + jackPotCoins));
   if (winCoins > 0) {
     if (winCoins >= player->MinWin() && player->UseBigWinCongratulation()) {
       Enter(SpinState::WaitingBigWin);
       while (!NoPopUp()) co_await *machine_.wfs0_1;
-      services_.Popups().ShowBigWin("", std::to_string(winCoins), kBigWinTime);
+      services_.Popups().ShowBigWin("", std::to_string(creditedCoins), kBigWinTime);
     } else {
       services_.Sounds().SoundPlayWinCoins(0.0f);
     }

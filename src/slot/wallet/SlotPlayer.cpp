@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Singleton.h"
@@ -207,31 +208,42 @@ void SlotPlayer::LoadAutoSpins() { SetAutoSpinsCount(LoadSetting(saveAutoSpinsKe
 
 // --- Jackpots
 
-void SlotPlayer::SetJackPot(int& amount, int count, const std::string& key, ChangeEvent<int>& changed) {
+void SlotPlayer::BindJackPots(std::string_view machine, const SlotControllerConfig& rules) {
+  jackPotKeySuffix_ = "_" + std::string(machine);
+  miniJackPot_.stored = rules.useMiniJacPot;
+  maxiJackPot_.stored = rules.useMaxiJacPot;
+  megaJackPot_.stored = rules.useMegaJacPot;
+}
+
+void SlotPlayer::SetJackPot(JackPot& jackPot, int count, const std::string& key, ChangeEvent<int>& changed) {
   const int value = std::max(count, 0);
-  if (value == amount) return;
-  amount = value;
-  StoreSetting(key, value);
+  if (value == jackPot.amount) return;
+  jackPot.amount = value;
+  if (jackPot.stored) StoreSetting(JackPotKey(key), value);
   changed.Raise(value);
 }
 
-void SlotPlayer::AddMiniJackPot(int count) { SetMiniJackPotCount(SaturatedSum(miniJackPot_, count)); }
+int SlotPlayer::StoredJackPot(const JackPot& jackPot, const std::string& key, int start) const {
+  return jackPot.stored ? LoadSetting(JackPotKey(key), start) : start;
+}
+
+void SlotPlayer::AddMiniJackPot(int count) { SetMiniJackPotCount(SaturatedSum(miniJackPot_.amount, count)); }
 void SlotPlayer::SetMiniJackPotCount(int count) {
   SetJackPot(miniJackPot_, count, saveMiniJackPotKey, ChangeMiniJackPotEvent);
 }
-void SlotPlayer::LoadMiniJackPot() { SetMiniJackPotCount(LoadSetting(saveMiniJackPotKey, miniStart)); }
+void SlotPlayer::LoadMiniJackPot() { SetMiniJackPotCount(StoredJackPot(miniJackPot_, saveMiniJackPotKey, miniStart)); }
 
-void SlotPlayer::AddMaxiJackPot(int count) { SetMaxiJackPotCount(SaturatedSum(maxiJackPot_, count)); }
+void SlotPlayer::AddMaxiJackPot(int count) { SetMaxiJackPotCount(SaturatedSum(maxiJackPot_.amount, count)); }
 void SlotPlayer::SetMaxiJackPotCount(int count) {
   SetJackPot(maxiJackPot_, count, saveMaxiJackPotKey, ChangeMaxiJackPotEvent);
 }
-void SlotPlayer::LoadMaxiJackPot() { SetMaxiJackPotCount(LoadSetting(saveMaxiJackPotKey, maxiStart)); }
+void SlotPlayer::LoadMaxiJackPot() { SetMaxiJackPotCount(StoredJackPot(maxiJackPot_, saveMaxiJackPotKey, maxiStart)); }
 
-void SlotPlayer::AddMegaJackPot(int count) { SetMegaJackPotCount(SaturatedSum(megaJackPot_, count)); }
+void SlotPlayer::AddMegaJackPot(int count) { SetMegaJackPotCount(SaturatedSum(megaJackPot_.amount, count)); }
 void SlotPlayer::SetMegaJackPotCount(int count) {
   SetJackPot(megaJackPot_, count, saveMegaJackPotKey, ChangeMegaJackPotEvent);
 }
-void SlotPlayer::LoadMegaJackPot() { SetMegaJackPotCount(LoadSetting(saveMegaJackPotKey, megaStart)); }
+void SlotPlayer::LoadMegaJackPot() { SetMegaJackPotCount(StoredJackPot(megaJackPot_, saveMegaJackPotKey, megaStart)); }
 
 // --- Lines and reset
 

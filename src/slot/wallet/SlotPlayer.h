@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/core/Component.h"
 #include "platform/event/ChangeEvent.h"
 #include "slot/config/MachineConfig.h"
@@ -28,6 +31,12 @@ public:
 
   // Takes the configuration a machine file gives (before Init; Init validates it).
   void Configure(const PlayerConfig& config) { static_cast<PlayerConfig&>(*this) = config; }
+  // Binds the jackpots to the machine the wallet plays (before Init): they are stored under the
+  // configured keys followed by "_" and the machine's name, so every machine keeps its own, and
+  // a jackpot the machine does not pay is neither read nor stored: it shows its start value and
+  // another machine's amount under the same key is left alone. Unbound, the keys are used as
+  // configured and every jackpot is stored.
+  void BindJackPots(std::string_view machine, const SlotControllerConfig& rules);
 
   // Validation and loading, in the order the HUD expects its first events.
   void Init();
@@ -40,9 +49,9 @@ public:
   int AutoSpinCount() const { return autoSpinCount_; }
   int Level() const { return level_; }
   float LevelProgress() const { return levelProgress_; }
-  int MiniJackPot() const { return miniJackPot_; }
-  int MaxiJackPot() const { return maxiJackPot_; }
-  int MegaJackPot() const { return megaJackPot_; }
+  int MiniJackPot() const { return miniJackPot_.amount; }
+  int MaxiJackPot() const { return maxiJackPot_.amount; }
+  int MegaJackPot() const { return megaJackPot_.amount; }
 
   bool HasFreeSpin() const { return freeSpins_ > 0; }
   int TotalBet() const;
@@ -138,7 +147,15 @@ private:
   // Stores an auto-spin or jackpot value under its settings key when saving.
   void StoreSetting(const std::string& key, int value) const;
   int LoadSetting(const std::string& key, int fallback) const;
-  void SetJackPot(int& amount, int count, const std::string& key, ChangeEvent<int>& changed);
+  // One jackpot's amount and whether it is read from and written to the stored settings.
+  struct JackPot {
+    int amount = 0;
+    bool stored = true;
+  };
+  void SetJackPot(JackPot& jackPot, int count, const std::string& key, ChangeEvent<int>& changed);
+  // The stored amount, or `start` when there is none or the jackpot is not stored.
+  int StoredJackPot(const JackPot& jackPot, const std::string& key, int start) const;
+  std::string JackPotKey(const std::string& key) const { return key + jackPotKeySuffix_; }
 
   static SlotPlayer* instance;
 
@@ -150,9 +167,10 @@ private:
   int autoSpinCount_ = 0;
   int level_ = 0;
   float levelProgress_ = 0.0f;
-  int miniJackPot_ = 0;
-  int maxiJackPot_ = 0;
-  int megaJackPot_ = 0;
+  JackPot miniJackPot_;
+  JackPot maxiJackPot_;
+  JackPot megaJackPot_;
+  std::string jackPotKeySuffix_;  // "_" and the machine's name once bound
 };
 
 }  // namespace Zelto

@@ -1,6 +1,7 @@
 #include "slot_ui/hud/SlotMenuController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -22,6 +23,15 @@ void Show(const Ref<Text>& text, const std::string& value) {
 }
 
 void Show(const Ref<Text>& text, std::int32_t value) { Show(text, std::to_string(value)); }
+
+// The amount a count-up from `from` to `to` shows once the share `done` of it has passed: whole
+// coins reached so far, never beyond `to`, and `to` itself once it is done.
+std::int32_t CountUpValue(std::int32_t from, std::int32_t to, float done) {
+  if (!(done < 1.0f)) return to;
+  const double span = static_cast<double>(to) - static_cast<double>(from);
+  const double reached = std::floor(span * static_cast<double>(std::max(done, 0.0f)));
+  return static_cast<std::int32_t>(static_cast<double>(from) + reached);
+}
 
 }  // namespace
 
@@ -110,8 +120,7 @@ void SlotMenuController::ShowLevelUpReward(std::int32_t newLevel, std::int32_t r
   // The reward reaches the coins only through this Yes: the wallet never credits it itself.
   popups->ShowMessageLevelUpCongratulation(std::to_string(reward), std::to_string(newLevel),
                                            [reward] {
-                                             if (SlotPlayer* wallet = SPlayer())
-                                               wallet->SetCoinsCount(wallet->Coins() + reward);
+                                             if (SlotPlayer* wallet = SPlayer()) wallet->AddCoins(reward);
                                            },
                                            {}, {});
 }
@@ -132,15 +141,18 @@ void SlotMenuController::SetWinInfo(std::int32_t coins) {
     oldWinCoins = 0;
   } else {
     const Ref<SlotMenuController> self(this);
-    coinsTweenId =
-        Tweens::Value(gameObject(), static_cast<float>(oldWinCoins), static_cast<float>(winCoins), winCoinsTweenTime)
-            .SetOnUpdate([self](float value) {
-              SlotMenuController* hud = self.get();
-              if (hud == nullptr) return;
-              hud->oldWinCoins = static_cast<std::int32_t>(value);
-              Show(hud->InfoText, hud->oldWinCoins);
-            })
-            .id();
+    const std::int32_t from = oldWinCoins;
+    const std::int32_t to = winCoins;
+    // The tween runs over the share of the count-up done rather than over the coins: a float
+    // holds whole coins only up to 2^24, and its last update (exactly 1) lands on the win itself.
+    coinsTweenId = Tweens::Value(gameObject(), 0.0f, 1.0f, winCoinsTweenTime)
+                       .SetOnUpdate([self, from, to](float done) {
+                         SlotMenuController* hud = self.get();
+                         if (hud == nullptr) return;
+                         hud->oldWinCoins = CountUpValue(from, to, done);
+                         Show(hud->InfoText, hud->oldWinCoins);
+                       })
+                       .id();
   }
   RefreshInfo();
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <sstream>
 
 #include "platform/automation/Script.h"
@@ -7,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/fs/ScratchDir.h"
 #include "platform/settings/Settings.h"
 #include "platform/time/Time.h"
 
@@ -70,6 +73,97 @@ TEST(Script, RejectsMalformedLinesWithTheirNumber) {
     ASSERT_FALSE(parsed) << text;
     EXPECT_EQ(parsed.Error().line, line) << text;
   }
+}
+
+TEST(Script, NumbersOutOfRangeOrOfTheWrongKindAreRefusedNamingTheLine) {
+  const char* const cases[] = {
+      "frames 1e20",
+      "frames inf",
+      "frames 2.7",
+      "frames 1000000001",
+      "frames -1",
+      "frames 99999999999999999999",
+      "seed 1e20",
+      "seed -1",
+      "seed 4294967296",
+      "seed 2.7",
+      "setting-int k 1e20",
+      "setting-int k nan",
+      "setting-int k 2.7",
+      "setting-int k 2147483648",
+      "setting-int k -2147483649",
+      "setting-float k nan",
+      "setting-float k inf",
+      "setting-float k 1e39",
+      "wait 1e20",
+      "wait inf",
+      "wait nan",
+      "wait 86401",
+      "hold spinButton 1e300",
+      "hold spinButton nan",
+  };
+  for (const char* text : cases) {
+    auto parsed = ParseScript(std::string("frames 1\n") + text);
+    ASSERT_FALSE(parsed) << text;
+    EXPECT_EQ(parsed.Error().line, 2) << text;
+  }
+}
+
+TEST(Script, NumbersAtTheEdgesOfTheirRangesAreKept) {
+  struct Case {
+    const char* text;
+    std::int64_t integer;
+    double real;
+  };
+  const Case cases[] = {
+      {"frames 0", 0, 0},
+      {"frames 1000000000", 1000000000, 0},
+      {"seed 4294967295", 4294967295, 0},
+      {"setting-int k -2147483648", -2147483648LL, 0},
+      {"setting-int k 2147483647", 2147483647, 0},
+      {"setting-float k -1.5e38", 0, -1.5e38},
+      {"wait 86400", 0, 86400},
+      {"hold spinButton 0.25", 0, 0.25},
+  };
+  for (const Case& c : cases) {
+    const auto commands = Parse(c.text);
+    ASSERT_EQ(commands.size(), 1u) << c.text;
+    EXPECT_EQ(commands[0].integer, c.integer) << c.text;
+    EXPECT_EQ(commands[0].real, c.real) << c.text;
+  }
+}
+
+TEST(Script, FileIsARegularFileWithinTheSizeLimit) {
+  ScratchDir dir;
+  const auto pipe = dir / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);  // no writer: opening it would block
+  ScratchDir::WriteFile(dir / "large.script", std::string(kMaxScriptBytes + 1, '#'));
+  ScratchDir::WriteFile(dir / "bad.script", "frames 1\nframes inf\n");
+  struct Case {
+    std::filesystem::path file;
+    const char* problem;
+  };
+  const Case refused[] = {
+      {"/dev/zero", "not a regular file"},
+      {pipe, "not a regular file"},
+      {dir.path(), "not a regular file"},
+      {dir / "missing.script", "No such file"},
+      {dir / "large.script", "larger than the limit of 1048576 bytes"},
+      {dir / "bad.script", "frames:"},
+  };
+  for (const Case& c : refused) {
+    auto loaded = LoadScriptFile(c.file);
+    ASSERT_FALSE(loaded) << c.file;
+    const std::string message = loaded.Error().ToString();
+    EXPECT_NE(message.find(c.file.string()), std::string::npos) << message;
+    EXPECT_NE(message.find(c.problem), std::string::npos) << message;
+  }
+
+  ScratchDir::WriteFile(dir / "full.script", std::string(kMaxScriptBytes - 9, '#') + "\nframes 2");
+  const auto loaded = LoadScriptFile(dir / "full.script");
+  ASSERT_TRUE(loaded) << loaded.Error().ToString();
+  ASSERT_EQ(loaded->size(), 1u);
+  EXPECT_EQ((*loaded)[0].integer, 2);
 }
 
 TEST(ScriptRunner, WaitsGameTimeAndFramesAndLoadsScenes) {

@@ -270,4 +270,15 @@ TEST_F(EventSystemTest, APressSelectsTheWidgetAndAPressElsewhereDeselects) {
   EXPECT_FALSE(button.hasSelection());
 }
 
+TEST(EventSystemOfEngine, AnEngineStartsWithoutTheEventSystemsOfAnEarlierOne) {
+  for (int run = 0; run < 2; ++run) {
+    Engine engine;
+    EXPECT_EQ(EventSystem::current(), nullptr);
+    EventSystem& events = GameObject::Create("EventSystem").AddComponent<EventSystem>();
+    engine.Frame();
+    EXPECT_EQ(EventSystem::current(), &events);
+  }
+  EXPECT_EQ(EventSystem::current(), nullptr);
+}
+
 }  // namespace

@@ -101,6 +101,20 @@ TEST(FastPath, AgreesWithThePlainEvaluationOnTheShippedMachines) {
   }
 }
 
+TEST(FastPath, PaysAndMultipliersNear2To31SaturateAsTheGameCreditsThem) {
+  // Each stop shows A B A or B A B: two lines win on the first window, one on the second.
+  constexpr std::int32_t kMax = INT32_MAX;
+  MachineConfig config = MakeMachine(2, {{0, 1}, {0, 1}, {0, 1}}, {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}});
+  config.payTable = {Row({0, 0, 0}, kMax, kMax, kMax)};
+  ExpectFastEqualsPlain(config, "near the limit");
+  auto machine = MakePayout(config);
+  const ComboTally tally = machine->CalcWinAllCombinations();
+  EXPECT_EQ(tally.wins, 2);
+  EXPECT_EQ(tally.sumLinePay, 2 * std::int64_t{kMax});
+  EXPECT_EQ(tally.maxWin, kMax);
+  EXPECT_EQ(tally.sumFreeSpins, 3 * std::int64_t{kMax});
+}
+
 TEST(FastPath, MachineTooLargeForATableIsLeftToThePlainEvaluation) {
   auto machine = MakePayout(MakeMachine(3, {{0, 1}, {1, 2}}, {{0, 0}}));
   EXPECT_FALSE(FastExhaustive(*machine, 1, 15).has_value());

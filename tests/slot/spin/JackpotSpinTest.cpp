@@ -136,6 +136,50 @@ TEST_F(MegaJackpot, AnEmptyJackpotPaysNothingButStillRestartsAndCelebrates) {
   for (const std::string& call : rig.journal->calls) EXPECT_FALSE(call.starts_with("jackpot:")) << call;
 }
 
+struct NearLimitCase {
+  const char* name;
+  std::int32_t coins, jackpot, pay;  // pay per line; all three lines of four reels win
+  std::int32_t jackpotCredited, winInfo, balance;
+};
+
+class JackpotNearTheLimit : public ::testing::TestWithParam<NearLimitCase> {};
+
+// The balance saturates at the wallet's limit; every read-out shows what reached the balance.
+TEST_P(JackpotNearTheLimit, CreditsUpToTheWalletsLimitAndReadsOutWhatWasCredited) {
+  const NearLimitCase& c = GetParam();
+  SpinRig rig({.reels = 4,
+               .payTable = {Row({A, A, A, A}, c.pay, 0)},
+               .machine = Jackpots(JackPotIncType::Const, 1),
+               .wallet = [&c](SlotPlayer& wallet) {
+                 wallet.defCoinsCount = c.coins;
+                 wallet.megaStart = c.jackpot;
+               }});
+  rig.LandOn(kStopAllA);
+  rig.machine->SetAutoPlay(true);
+  rig.wallet->SetAutoSpinsCount(1);
+  rig.SpinToEnd();
+  const std::vector<std::string> readOuts{"wininfo=0", "wininfo=" + std::to_string(c.jackpotCredited),
+                                          "wininfo=" + std::to_string(c.winInfo)};
+  std::vector<std::string> shown;
+  for (const std::string& call : rig.journal->calls) {
+    if (call.starts_with("wininfo=")) shown.push_back(call);
+  }
+  EXPECT_EQ(shown, readOuts);
+  EXPECT_TRUE(rig.journal->Has("jackpot:" + std::to_string(c.jackpotCredited) + "|3|50ds"));
+  EXPECT_EQ(rig.wallet->Coins(), c.balance);
+  EXPECT_EQ(rig.wallet->MegaJackPot(), 1);
+}
+
+constexpr std::int32_t kMax = INT32_MAX;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JackpotNearTheLimit,
+    ::testing::Values(NearLimitCase{"Small", 500, 1000, 2, 1000, 1006, 1503},
+                      NearLimitCase{"JackpotFillsTheBalance", 500, kMax, 1, kMax - 497, kMax - 497, kMax},
+                      NearLimitCase{"LinesFillTheRest", 500, 1'000'000'000, 1'000'000'000, 1'000'000'000, kMax - 497,
+                                    kMax},
+                      NearLimitCase{"EverythingAtTheLimit", kMax, kMax, kMax, 3, 3, kMax}),
+    [](const ::testing::TestParamInfo<NearLimitCase>& param) { return std::string(param.param.name); });
+
 TEST(SpinPrediction, LogsWhatEachReelWillShowAndTurnsToTheGeneratorsStops) {
   SpinRig rig({.reels = 3, .payTable = ThreeReelTable(), .machine = [](SlotController& machine) {
                  machine.debugPredictSymbols = true;

@@ -61,12 +61,12 @@ TEST(SpinCycle, LevelProgressOfAWinIsTwoPerLineTimesTheLineBet) {
 struct ProductCase {
   const char* name;
   std::int32_t pay, payMult, lineBet;
-  std::int32_t credited;
+  std::int32_t credited;  // what reaches the balance of 500 less the bet, and what the read-out shows
 };
 
 class WinProduct : public ::testing::TestWithParam<ProductCase> {};
 
-TEST_P(WinProduct, CoinsTimesMultiplierTimesLineBetSaturatesAtTheLargestAmount) {
+TEST_P(WinProduct, CoinsTimesMultiplierTimesLineBetSaturateAtTheWalletsLimit) {
   const ProductCase& c = GetParam();
   RigSetup setup = Machine3([&c](SlotPlayer& wallet) { wallet.defLineBet = c.lineBet; });
   setup.payTable[1] = Row({B, B, B}, c.pay, 0, c.payMult);
@@ -74,15 +74,15 @@ TEST_P(WinProduct, CoinsTimesMultiplierTimesLineBetSaturatesAtTheLargestAmount) 
   rig.LandOn(kStopMiddleB);
   rig.SpinToEnd();
   EXPECT_TRUE(rig.journal->Has("wininfo=" + std::to_string(c.credited)));
-  const std::int64_t balance = std::int64_t{500} - 3 * c.lineBet + c.credited;
-  EXPECT_EQ(rig.wallet->Coins(), static_cast<int>(std::min<std::int64_t>(balance, INT32_MAX)));
+  EXPECT_EQ(rig.wallet->Coins(), 500 - 3 * c.lineBet + c.credited);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WinProduct,
                          ::testing::Values(ProductCase{"Small", 2, 3, 10, 60},
-                                           ProductCase{"JustBelowTheEdge", 1'073'741'823, 2, 1, 2'147'483'646},
-                                           ProductCase{"MultiplierBeyond32Bits", 1'000'000'000, 3, 1, INT32_MAX},
-                                           ProductCase{"LineBetBeyond32Bits", 300'000'000, 1, 10, INT32_MAX}),
+                                           ProductCase{"FitsTheBalance", 1'073'741'575, 2, 1, 2'147'483'150},
+                                           ProductCase{"BalanceAtItsLimit", 1'073'741'823, 2, 1, INT32_MAX - 497},
+                                           ProductCase{"MultiplierBeyond32Bits", 1'000'000'000, 3, 1, INT32_MAX - 497},
+                                           ProductCase{"LineBetBeyond32Bits", 300'000'000, 1, 10, INT32_MAX - 470}),
                          [](const ::testing::TestParamInfo<ProductCase>& param) {
                            return std::string(param.param.name);
                          });

@@ -208,3 +208,57 @@ TEST_F(WalletTest, SavingWithoutAGameManagerSaysSoAndStartsFromDefaults) {
   EXPECT_EQ(log.Count(LogType::Warning), 1u);
   EXPECT_TRUE(Settings::HasKey("zt_slot_autospins"));
 }
+
+TEST_F(WalletTest, BoundJackpotsAreEachMachinesOwnAndOnlyThoseInUseAreStored) {
+  struct Machine {
+    const char* name;
+    bool mini, maxi, mega;
+    int miniStart, maxiStart, megaStart;
+  };
+  const auto bound = [](const Machine& m) {
+    return [m](SlotPlayer& wallet) {
+      wallet.saveData = true;
+      wallet.miniStart = m.miniStart;
+      wallet.maxiStart = m.maxiStart;
+      wallet.megaStart = m.megaStart;
+      Zelto::SlotControllerConfig rules;
+      rules.useMiniJacPot = m.mini;
+      rules.useMaxiJacPot = m.maxi;
+      rules.useMegaJacPot = m.mega;
+      wallet.BindJackPots(m.name, rules);
+    };
+  };
+  const Machine plain{"Plain", false, false, false, 10, 20, 1000};
+  const Machine jackpots{"Jackpots", true, true, true, 500, 2500, 10000};
+  const Machine megaOnly{"MegaOnly", false, false, true, 7, 8, 9};
+  const auto amounts = [](const SlotPlayer& w) {
+    return Lines{std::to_string(w.MiniJackPot()), std::to_string(w.MaxiJackPot()), std::to_string(w.MegaJackPot())};
+  };
+
+  SlotPlayer& first = LoadScene("Plain", {.configure = bound(plain)});
+  EXPECT_EQ(amounts(first), (Lines{"10", "20", "1000"}));
+  first.AddMegaJackPot(5);
+  first.SetDefaultData();
+  for (const std::string key : {"zt_slot_minijackpot", "zt_slot_maxijackpot", "zt_slot_megajackpot"}) {
+    EXPECT_FALSE(Settings::HasKey(key)) << "a machine without jackpots stores none: " << key;
+    EXPECT_FALSE(Settings::HasKey(key + "_Plain")) << key;
+  }
+
+  SlotPlayer& second = LoadScene("Jackpots", {.configure = bound(jackpots)});
+  EXPECT_EQ(amounts(second), (Lines{"500", "2500", "10000"})) << "its own start values, not the first machine's";
+  second.AddMiniJackPot(5);
+  EXPECT_EQ(Settings::GetInt("zt_slot_minijackpot_Jackpots"), 505);
+
+  SlotPlayer& third = LoadScene("MegaOnly", {.configure = bound(megaOnly)});
+  third.AddMiniJackPot(1);
+  third.AddMegaJackPot(1);
+  EXPECT_EQ(amounts(third), (Lines{"8", "8", "10"}));
+  EXPECT_EQ(Settings::GetInt("zt_slot_megajackpot_MegaOnly"), 10);
+  EXPECT_FALSE(Settings::HasKey("zt_slot_minijackpot_MegaOnly"));
+
+  LoadScene("Plain", {.configure = bound(plain)}).SetDefaultData();
+  Quit();
+  Restart();
+  EXPECT_EQ(amounts(LoadScene("Jackpots", {.configure = bound(jackpots)})), (Lines{"505", "2500", "10000"}));
+  EXPECT_EQ(amounts(LoadScene("MegaOnly", {.configure = bound(megaOnly)})), (Lines{"7", "8", "10"}));
+}

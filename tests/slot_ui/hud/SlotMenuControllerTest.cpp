@@ -75,6 +75,33 @@ TEST(SlotHud, ANewAmountStopsTheRunningCountUp) {
   EXPECT_EQ(rig.Info(), SlotMenuController::kSpinHint) << "the cancelled count-up writes nothing more";
 }
 
+TEST(SlotHud, CountUpEndsExactlyOnTheWinAndNeverPassesIt) {
+  struct Case {
+    std::int32_t coins;
+    float seconds;
+  };
+  const Case cases[] = {
+      {1, 1.0f},   {1, 0.25f},       {1, 3.0f},         {2, 1.0f},          {7, 0.1f},
+      {999, 1.0f}, {16777217, 1.0f}, {123456789, 0.5f}, {2147483647, 1.0f}, {2147483647, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.coins << " coins over " << c.seconds << " s");
+    HudRig rig(c.seconds);
+    rig.wallet->SetSelectedLinesCount(1);
+    rig.hud->SetWinInfo(c.coins);
+    long long last = 0;
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+      rig.Frame();
+      const long long shown = std::stoll(rig.Info());
+      EXPECT_GE(shown, last) << "frame " << frame;
+      EXPECT_LE(shown, c.coins) << "frame " << frame;
+      last = shown;
+    }
+    EXPECT_EQ(rig.Info(), std::to_string(c.coins));
+    EXPECT_EQ(rig.hud->oldWinCoins, c.coins);
+  }
+}
+
 class SlotHudInstantCountUp : public ::testing::TestWithParam<float> {};
 
 TEST_P(SlotHudInstantCountUp, EndsOnItsFirstUpdate) {

@@ -1,0 +1,33 @@
+# Plays one script quietly and once with --verbose in the same data directory: the quiet run's
+# terminal shows no debug lines, which go to slots.log in the data directory; the verbose run
+# shows them on the terminal too and keeps the quiet run's log as slots.previous.log.
+#   cmake -DSLOTS=<game> -DSCRIPT=<file.script> -DWORK=<dir> -P log_routing.cmake
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+set(debug_line "[Log] spinButton Was up")
+foreach(run quiet verbose)
+  set(flags "")
+  if(run STREQUAL "verbose")
+    set(flags --verbose)
+  endif()
+  execute_process(COMMAND "${SLOTS}" --headless --fps 20 --script "${SCRIPT}" --frames 6000 --data-dir "${WORK}/data"
+    ${flags} WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the ${run} run of ${SCRIPT} failed (${result}):\n${output}")
+  endif()
+  string(FIND "${output}" "${debug_line}" on_terminal)
+  if(run STREQUAL "quiet" AND NOT on_terminal EQUAL -1)
+    message(FATAL_ERROR "debug lines reached the terminal without --verbose:\n${output}")
+  endif()
+  if(run STREQUAL "verbose" AND on_terminal EQUAL -1)
+    message(FATAL_ERROR "no debug lines on the terminal with --verbose:\n${output}")
+  endif()
+  file(READ "${WORK}/data/slots.log" log)
+  string(FIND "${log}" "${debug_line}" in_log)
+  if(in_log EQUAL -1)
+    message(FATAL_ERROR "the ${run} run wrote no debug lines to ${WORK}/data/slots.log")
+  endif()
+endforeach()
+if(NOT EXISTS "${WORK}/data/slots.previous.log")
+  message(FATAL_ERROR "the first run's log was not kept as slots.previous.log")
+endif()
