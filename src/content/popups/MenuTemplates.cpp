@@ -1,3 +1,4 @@
+#include "content/popups/Credits.h"
 #include "content/popups/PopupShell.h"
 #include "content/popups/PopupTemplates.h"
 #include "content/popups/PopupWidgets.h"
@@ -49,7 +50,7 @@ GameObject& BuildMainMenuWindow() {
   CandyButton(shell.panel, "aboutButton", "ABOUT", ArtHue::Purple, {0.0f, -130.0f}, size, [] {
     if (auto* gui = Zelto::SlotGuiController::Instance())
       gui->ShowMessageAbout(
-          "SLOTS", kAboutText, nullptr, [] {}, nullptr);
+          std::string("SLOTS ") + GameVersion(), kAboutText, nullptr, [] {}, nullptr);
   });
   CandyButton(shell.panel, "closeMenuButton", "CLOSE", ArtHue::Red, {0.0f, -260.0f}, {300.0f, 88.0f}, [self] {
     if (self) self->CloseWindow();
@@ -65,7 +66,7 @@ GameObject& BuildSettingsWindow() {
   AddCloseCross(shell, settings);
   const Ref<Zelto::SettingsMenuController> self(&settings);
   Label(shell.panel, "volumeLabel", "SOUND VOLUME", {0.0f, 110.0f}, {600.0f, 44.0f}, {.fontSize = 30, .color = kSoft});
-  CandyButton(shell.panel, "soundMinusButton", "-", ArtHue::Blue, {-310.0f, 30.0f}, {84.0f, 84.0f}, [self] {
+  CandyButton(shell.panel, "soundMinusButton", kMinusSign, ArtHue::Blue, {-310.0f, 30.0f}, {84.0f, 84.0f}, [self] {
     if (self) self->SoundMinusButton_Click();
   });
   CandyButton(shell.panel, "soundPlusButton", "+", ArtHue::Green, {310.0f, 30.0f}, {84.0f, 84.0f}, [self] {
@@ -88,27 +89,34 @@ GameObject& BuildSettingsWindow() {
   Label(shell.panel, "musicLabel", "MUSIC", {-120.0f, -110.0f}, {240.0f, 44.0f}, {.fontSize = 30, .color = kSoft});
   ArtKit& kit = SlotArtKit();
   settings.musicOnSprite = kit.Button(ArtHue::Green, ButtonLook::Normal, 280, 96);
-  settings.musicOffSprite = kit.Button(ArtHue::Red, ButtonLook::Disabled, 280, 96);
-  Button& music =
-      CandyButton(shell.panel, "musicButton", "ON / OFF", ArtHue::Green, {110.0f, -110.0f}, {220.0f, 80.0f}, [self] {
-        if (self) self->MusikButton_Click();
-      });
+  // Off is a state of the switch, not a locked switch: red in the normal look.
+  settings.musicOffSprite = kit.Button(ArtHue::Red, ButtonLook::Normal, 280, 96);
+  Button& music = CandyButton(shell.panel, "musicButton", Zelto::SettingsMenuController::kMusicOnCaption, ArtHue::Green,
+                              {110.0f, -110.0f}, {220.0f, 80.0f}, [self] {
+                                if (self) self->MusikButton_Click();
+                              });
   settings.musicButton = &music;
+  settings.musicCaption = music.transform().Find("Caption")->gameObject().GetComponent<Text>();
   return shell.root;
 }
 
 GameObject& BuildLevelXPWindow() {
-  WindowShell shell = MakeWindowShell("LevelXPWindowPrefab", {720.0f, 440.0f}, PopOptions());
+  WindowShell shell = MakeWindowShell("LevelXPWindowPrefab", {760.0f, 540.0f}, PopOptions());
   auto& level = shell.root.AddComponent<Zelto::LevelXPController>();
   AddTitle(shell, "LEVEL");
   AddCloseCross(shell, level);
-  level.XPText = &Label(shell.panel, "XPText", "PROGRESS TO THE NEXT LEVEL", {0.0f, 50.0f}, {600.0f, 44.0f},
+  level.LevelText = &Label(shell.panel, "LevelText", "", {0.0f, 100.0f}, {600.0f, 60.0f},
+                           {.fontSize = 46, .color = kCream, .bold = true});
+  level.XPText = &Label(shell.panel, "XPText", "PROGRESS TO THE NEXT LEVEL", {0.0f, 36.0f}, {600.0f, 44.0f},
                         {.fontSize = 28, .color = kSoft});
   Well(shell.panel, "xpWell", {0.0f, -50.0f}, {360.0f, 100.0f});
-  level.XPValue = &Label(shell.panel, "XPValue", "00.0", {-20.0f, -50.0f}, {300.0f, 90.0f},
-                         {.fontSize = 64, .color = kGold, .bold = true});
-  Label(shell.panel, "XPPercent", "%", {130.0f, -50.0f}, {60.0f, 90.0f},
-        {.fontSize = 48, .color = kGold, .bold = true});
+  // The value ends just before its "%", the two centred in the well together.
+  level.XPValue = &Label(shell.panel, "XPValue", "00.0", {-70.0f, -50.0f}, {240.0f, 90.0f},
+                         {.fontSize = 64, .color = kGold, .bold = true, .alignment = TextAnchor::MiddleRight});
+  Label(shell.panel, "XPPercent", "%", {82.0f, -50.0f}, {50.0f, 90.0f},
+        {.fontSize = 48, .color = kGold, .bold = true, .alignment = TextAnchor::MiddleLeft});
+  level.NextRewardText = &Label(shell.panel, "NextRewardText", "", {0.0f, -150.0f}, {640.0f, 50.0f},
+                                {.fontSize = 32, .color = kGold, .bold = true});
   return shell.root;
 }
 

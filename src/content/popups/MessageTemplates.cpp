@@ -1,3 +1,4 @@
+#include "content/popups/Credits.h"
 #include "content/popups/PopupShell.h"
 #include "content/popups/PopupWidgets.h"
 #include "content/popups/WindowTemplates.h"
@@ -119,14 +120,28 @@ GameObject& BuildLevelUpWindow() {
   return root;
 }
 
+// The caption carries the game and its version, the message what the game is; under them the
+// credits of what the game ships, fonts and art on the left, libraries on the right.
 GameObject& BuildAboutWindow() {
-  return BuildMessage({.name = "AboutPrefab",
-                       .panelSize = {900.0f, 560.0f},
-                       .title = "ABOUT",
-                       .layout = {.captionCentre = {0.0f, 120.0f},
-                                  .messageCentre = {0.0f, 0.0f},
-                                  .messageSize = {760.0f, 180.0f},
-                                  .messageFontSize = 28}});
+  GameObject& root = BuildMessage({.name = "AboutPrefab",
+                                   .panelSize = {1560.0f, 860.0f},
+                                   .title = "ABOUT",
+                                   .layout = {.captionCentre = {0.0f, 262.0f},
+                                              .captionSize = 40,
+                                              .messageCentre = {0.0f, 192.0f},
+                                              .messageSize = {1300.0f, 80.0f},
+                                              .messageFontSize = 26}});
+  GameObject& body = root.transform().Find("panel")->gameObject();
+  Rule(body, {0.0f, 138.0f}, 1300.0f);
+  Label(body, "creditsTitle", "CREDITS AND LICENCES", {0.0f, 104.0f}, {1300.0f, 44.0f},
+        {.fontSize = 30, .color = kGold, .bold = true});
+  const TextStyle heading{.fontSize = 24, .color = kGold, .bold = true, .alignment = TextAnchor::MiddleLeft};
+  const TextStyle column{.fontSize = 23, .color = kSoft, .alignment = TextAnchor::UpperLeft};
+  Label(body, "artHeading", "FONTS AND EMOJI ART", {-360.0f, 58.0f}, {640.0f, 36.0f}, heading);
+  Label(body, "artCredits", CreditLines(ArtCredits()), {-360.0f, -120.0f}, {640.0f, 310.0f}, column);
+  Label(body, "libraryHeading", "LIBRARIES", {340.0f, 58.0f}, {680.0f, 36.0f}, heading);
+  Label(body, "libraryCredits", CreditLines(LibraryCredits()), {340.0f, -120.0f}, {680.0f, 310.0f}, column);
+  return root;
 }
 
 GameObject& BuildBigDealWindow() {

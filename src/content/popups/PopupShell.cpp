@@ -18,8 +18,11 @@ WindowShell MakeWindowShell(const std::string& name, Vector2 panelSize, const Wi
   GameObject& root = GameObject::Create(name);
   root.AddComponent<RectTransform>().SetAnchorsStretch();
   GameObject& backdrop = Stretched(root, "background");
-  // The backdrop catches the pointer, so nothing behind an open window can be pressed.
-  backdrop.AddComponent<Image>().color = Color{0.03f, 0.0f, 0.08f, 0.66f};
+  // The backdrop only dims: an open window leaves the screen's controls working around its
+  // panel, which takes the touches on it so no hidden control is pressed through it.
+  Image& dim = backdrop.AddComponent<Image>();
+  dim.color = Color{0.03f, 0.0f, 0.08f, 0.66f};
+  dim.raycastTarget = false;
   GameObject& panel = Element(root, "panel", {0.0f, 0.0f}, panelSize);
   PanelImage(panel);
   auto& fader = root.AddComponent<Zelto::GuiFader>();
@@ -73,6 +76,8 @@ void AddMessageParts(const WindowShell& shell, Zelto::WarningMessController& win
   window.noButton = &CandyButton(shell.panel, "noButton", layout.noCaption, ArtHue::Red, {250.0f, y}, size, [self] {
     if (self) self->No_Click();
   });
+  // Whichever answers a message shows stand centred under it.
+  window.answerSpacing = 250.0f;
 }
 
 void AddCloseCross(const WindowShell& shell, Zelto::PopUpsController& window) {

@@ -15,7 +15,7 @@ class WarningMessController;
 }  // namespace Zelto
 
 // The parts every window template shares: a root covering the screen (the window area) with
-// the fader, a dimmed backdrop and the framed panel with its title.
+// the fader, a dimmed backdrop that lets touches through and the framed panel with its title.
 struct WindowShell {
   GameObject& root;
   GameObject& panel;
@@ -32,7 +32,7 @@ Zelto::WindowOpions PopOptions();
 Zelto::WindowOpions SlideOptions(Zelto::Position from, Zelto::Position to);
 
 // The message parts of a WarningMessController window: the "caption" and "message" texts and
-// the "yesButton", "cancelButton" and "noButton" answers, side by side under them.
+// the "yesButton", "cancelButton" and "noButton" answers, side by side and centred under them.
 struct MessageLayout {
   Vector2 captionCentre{0.0f, 0.0f};
   int captionSize = 40;

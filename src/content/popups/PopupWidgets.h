@@ -19,6 +19,9 @@ namespace PopupWidgets {
 inline const Color kGold{1.0f, 0.85f, 0.38f, 1.0f};
 inline const Color kCream{1.0f, 0.97f, 0.90f, 1.0f};
 inline const Color kSoft{0.86f, 0.80f, 0.95f, 1.0f};
+// The caption of a minus button: the minus sign is as wide and heavy as "+", where a hyphen
+// reads as a faint, greyed-out mark.
+inline constexpr const char* kMinusSign = "\u2212";
 
 GameObject& Element(GameObject& parent, const std::string& name, Vector2 centre, Vector2 size);
 // Fills its parent.

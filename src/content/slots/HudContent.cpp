@@ -86,7 +86,8 @@ Text& Stepper(SlotMenuController& hud, GameObject& parent, const std::string& na
   const float reach = wellWidth / 2.0f + kSmallButton.x / 2.0f + 6.0f;
   GameObject& group = Element(parent, name, {x, kBottomRowY}, {wellWidth + 2.0f * kSmallButton.x + 12.0f, 90.0f});
   if (!caption.empty()) Caption(parent, name + "Caption", caption, {x, kCaptionY}, 2.0f * reach + kSmallButton.x);
-  HudButton(group, name + "Minus", "-", ArtHue::Blue, {-reach, 0.0f}, kSmallButton, Call(hud, minus));
+  HudButton(group, name + "Minus", PopupWidgets::kMinusSign, ArtHue::Blue, {-reach, 0.0f}, kSmallButton,
+            Call(hud, minus));
   HudButton(group, name + "Plus", "+", ArtHue::Blue, {reach, 0.0f}, kSmallButton, Call(hud, plus));
   return Readout(group, field, {0.0f, 0.0f}, {wellWidth, 72.0f}, 38);
 }

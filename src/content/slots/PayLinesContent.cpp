@@ -1,6 +1,7 @@
 #include "content/slots/PayLinesContent.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,9 @@ constexpr int kBadgeNumberOrder = 13;
 constexpr float kDotWorldSize = 0.95f;
 constexpr float kDotSpacing = 0.6f;
 constexpr int kDotPixels = 48;
-constexpr float kBadgeWorldSize = 1.3f;
+// A badge is a touch target: 1.5 units are 45 pixels on a 720-pixel-high screen (the view is
+// 24 units high), above the 44 a finger needs.
+constexpr float kBadgeWorldSize = 1.5f;
 constexpr int kBadgePixels = 96;
 
 // Reads the selection count off the controller into a label, as "LINES 20".
@@ -93,22 +96,26 @@ struct BadgeSlot {
 };
 
 // The badges of one side, stacked over the window's middle in the order of the lines' heights
-// there, so each badge sits near where its line leaves the window; a column that would be
-// taller than the window is made of smaller badges.
+// there, so each badge sits near where its line leaves the window. Badges never shrink below
+// their touch size: when one column of them would stand more than a badge taller than the
+// window, they fill staggered columns (badge i in column i % columns, each a step of
+// size / columns below the one before), which keeps the height order and a badge's full size
+// between any two neighbours.
 void PlaceBadges(std::vector<BadgeSlot> side, float edgeX, float direction, const SlotLayout& layout) {
   if (side.empty()) return;
   std::stable_sort(side.begin(), side.end(),
                    [](const BadgeSlot& a, const BadgeSlot& b) { return a.height > b.height; });
-  constexpr float kPitch = 1.0f;  // badge pitch, in badge sizes: the art keeps its own margin
-  const float count = static_cast<float>(side.size());
-  const float size = std::min(kBadgeWorldSize, (layout.windowMax.y - layout.windowMin.y) / (count * kPitch));
-  const float step = size * kPitch;
-  const float x = edgeX + direction * (size * 0.5f + 0.25f);
-  const float first = (layout.windowMin.y + layout.windowMax.y) * 0.5f + step * (count - 1.0f) * 0.5f;
+  const float size = kBadgeWorldSize;
+  const float gaps = static_cast<float>(side.size() - 1);
+  const float window = layout.windowMax.y - layout.windowMin.y;
+  const float columns = std::max(1.0f, std::ceil(gaps * size / window - 1e-4f));
+  const float step = size / columns;
+  const float inner = edgeX + direction * (size * 0.5f + 0.25f);
+  const float first = (layout.windowMin.y + layout.windowMax.y) * 0.5f + step * gaps * 0.5f;
   for (std::size_t i = 0; i < side.size(); ++i) {
-    Transform& badge = side[i].line->LineButton()->transform();
-    badge.SetPosition({x, first - step * static_cast<float>(i), 0.0f});
-    badge.SetLocalScale(Vector3(size / kBadgeWorldSize));
+    const float column = static_cast<float>(i % static_cast<std::size_t>(columns));
+    side[i].line->LineButton()->transform().SetPosition(
+        {inner + direction * column * size, first - step * static_cast<float>(i), 0.0f});
   }
 }
 

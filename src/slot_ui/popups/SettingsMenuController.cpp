@@ -8,6 +8,7 @@
 #include "platform/log/Debug.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "slot_ui/sound/SlotSoundController.h"
 
 namespace Zelto {
@@ -45,6 +46,7 @@ void SettingsMenuController::ShowVolume(float soundVolume) {
 }
 
 void SettingsMenuController::ShowMusic(bool musicOn) {
+  if (Text* caption = musicCaption.get()) caption->text = musicOn ? kMusicOnCaption : kMusicOffCaption;
   Button* button = musicButton.get();
   if (button == nullptr) return;
   const Sprite& picture = musicOn ? musicOnSprite : musicOffSprite;

@@ -8,6 +8,7 @@
 
 class Button;
 class Image;
+class Text;
 
 namespace Zelto {
 
@@ -16,10 +17,13 @@ class SettingsMenuController final : public PopUpsController {
 public:
   // How much one press of plus or minus changes the volume.
   static constexpr float kVolumeStep = 0.1f;
+  static constexpr const char* kMusicOnCaption = "ON";
+  static constexpr const char* kMusicOffCaption = "OFF";
 
   Ref<Button> musicButton;
   Sprite musicOnSprite;
   Sprite musicOffSprite;
+  Ref<Text> musicCaption;          // reads the music's current state; may be left empty
   std::vector<Ref<Image>> volume;  // one image per step, lowest first
 
   void RefreshWindow() override;
@@ -30,6 +34,7 @@ public:
 
   // Shows the steps for a volume: of n steps, the first round(volume * n) are lit (halves to even).
   void ShowVolume(float soundVolume);
+  // The music button's picture and caption for the state.
   void ShowMusic(bool musicOn);
 
 private:

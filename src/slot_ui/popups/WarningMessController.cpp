@@ -1,8 +1,11 @@
 #include "slot_ui/popups/WarningMessController.h"
 
+#include <vector>
+
 #include "platform/core/GameObject.h"
 #include "platform/log/Debug.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace Zelto {
@@ -39,6 +42,22 @@ void WarningMessController::SetMessage(const std::string& captionText, const std
   ShowButton(yesButton, "yesButton", yesButtonActive, window);
   ShowButton(cancelButton, "cancelButton", cancelButtonActive, window);
   ShowButton(noButton, "noButton", noButtonActive, window);
+  SpaceAnswers();
+}
+
+void WarningMessController::SpaceAnswers() {
+  if (answerSpacing <= 0.0f) return;
+  std::vector<RectTransform*> shown;
+  for (const Ref<Button>* button : {&yesButton, &cancelButton, &noButton}) {
+    Button* b = button->get();
+    if (b == nullptr || !b->gameObject().activeSelf()) continue;
+    if (auto* rect = b->gameObject().GetComponent<RectTransform>()) shown.push_back(rect);
+  }
+  if (shown.empty()) return;
+  const float first = -answerSpacing * static_cast<float>(shown.size() - 1) / 2.0f;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    shown[i]->anchoredPosition.x = first + answerSpacing * static_cast<float>(i);
+  }
 }
 
 void WarningMessController::AnswerAndClose(MessageAnswer given) {

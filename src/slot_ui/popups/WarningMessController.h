@@ -21,6 +21,10 @@ public:
   Ref<Button> noButton;
   Ref<Button> cancelButton;
   MessageAnswer answer = MessageAnswer::None;
+  // When above 0, the shown answer buttons stand side by side this far apart (centre to
+  // centre, canvas units), centred on their anchor (x = 0), so one button alone sits in the middle.
+  // 0 leaves them where the template put them.
+  float answerSpacing = 0.0f;
 
   std::string Caption() const;
   void SetCaption(const std::string& text);
@@ -32,12 +36,14 @@ public:
   void Cancel_Click() { AnswerAndClose(MessageAnswer::Cancel); }
   void No_Click() { AnswerAndClose(MessageAnswer::No); }
 
-  // Writes both texts and shows exactly the buttons asked for.
+  // Writes both texts and shows exactly the buttons asked for (in the order Yes, Cancel, No
+  // when they are spaced).
   void SetMessage(const std::string& captionText, const std::string& messageText, bool yesButtonActive,
                   bool cancelButtonActive, bool noButtonActive);
 
 private:
   void AnswerAndClose(MessageAnswer given);
+  void SpaceAnswers();
 };
 
 }  // namespace Zelto

@@ -5,7 +5,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/log/Debug.h"
 #include "platform/time/Time.h"
-#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
 namespace Zelto {
@@ -20,14 +19,7 @@ void StartButtonBehavior::SetButtonText() {
   if (Text* caption = autoText.get()) caption->text = spinType != SpinTypes::Single ? kAutoCaption : kSingleCaption;
 }
 
-bool StartButtonBehavior::Locked() const {
-  const Selectable* widget = gameObject().GetComponent<Selectable>();
-  return widget != nullptr && !widget->IsInteractable();
-}
-
 void StartButtonBehavior::OnPointerDown(const PointerEventData& /*data*/) {
-  pressAccepted_ = !Locked();
-  if (!pressAccepted_) return;
   up = false;
   if (spinType == SpinTypes::Auto) {
     SetSpinType(SpinTypes::Single);
@@ -41,8 +33,6 @@ void StartButtonBehavior::OnPointerDown(const PointerEventData& /*data*/) {
 
 void StartButtonBehavior::OnPointerUp(const PointerEventData& /*data*/) {
   up = true;
-  if (!pressAccepted_) return;
-  pressAccepted_ = false;
   Debug::Log(gameObject().name() + " Was up. SpinType: " + std::string(SlotEnumName(spinType)));
   if (ClickDelegate) ClickDelegate();
 }

@@ -17,8 +17,9 @@ namespace Zelto {
 // and any press in auto mode drops back to single mode. Whoever owns the spin cycle wires the
 // two delegates; this component knows nothing of the machine.
 //
-// When a widget (Button) on the same object is not interactable the button is locked and
-// presses are ignored, so a hold during a locked spin cannot switch the mode.
+// The press logic does not look at the widget's interactable flag: the spin cycle locks the
+// button while a single spin turns, and a hold then still switches to auto (the series starts
+// when that spin is over), while the release's click is one the spin cycle ignores mid-spin.
 class StartButtonBehavior final : public Component,
                                   public IPointerDownHandler,
                                   public IPointerUpHandler,
@@ -48,13 +49,11 @@ public:
   void OnPointerExit(const PointerEventData& data) override;
 
 private:
-  bool Locked() const;
   Routine HoldCheck();
 
   SpinTypes spinType = SpinTypes::Single;
   RoutineHandle holdCheck_;
   bool holdCancelled_ = false;
-  bool pressAccepted_ = false;
 };
 
 }  // namespace Zelto

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/sdl/SdlPresenter.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "slot_ui/lines/LineBehavior.h"
 #include "slot_ui/popups/PayLineHelper.h"
@@ -126,6 +128,42 @@ TEST_F(PopupScene, MessageAnswersThroughItsButtons) {
   Settle();
   EXPECT_EQ(yes, 1);
   EXPECT_TRUE(gui->HasNoPopUp());
+}
+
+// The answers a message shows stand centred under it, a lone one in the middle of the panel:
+// the level-up reward's COLLECT (Yes alone), a refusal's CLOSE (Cancel alone), Yes and No.
+TEST_F(PopupScene, ShownAnswersStandCentredUnderTheMessage) {
+  struct Case {
+    const std::string* tmpl;
+    bool yes, cancel, no;
+  };
+  const std::vector<Case> cases = {
+      {&gui->LevelUpCongratulationPrefab, true, false, false},
+      {&gui->MessageWindowPrefab, false, true, false},
+      {&gui->BigDealPrefab, true, true, false},
+      {&gui->MessageWindowPrefab, true, false, true},
+  };
+  for (const Case& c : cases) {
+    auto action = [](bool given) {
+      return given ? Zelto::GuiController::Action([] {}) : Zelto::GuiController::Action();
+    };
+    Zelto::WarningMessController* message =
+        gui->ShowMessageWithYesNoCloseButton(*c.tmpl, "500", "4", action(c.yes), action(c.cancel), action(c.no));
+    ASSERT_NE(message, nullptr);
+    Settle();
+    float left = 1e9f, right = -1e9f;
+    for (const Ref<Button>* button : {&message->yesButton, &message->cancelButton, &message->noButton}) {
+      if (!(*button)->gameObject().activeSelf()) continue;
+      const Rect r = (*button)->gameObject().GetComponent<RectTransform>()->screenRect();
+      left = std::min(left, r.x);
+      right = std::max(right, r.x + r.width);
+    }
+    const Rect panel = message->transform().Find("panel")->gameObject().GetComponent<RectTransform>()->screenRect();
+    EXPECT_NEAR((left + right) / 2.0f, panel.x + panel.width / 2.0f, 1.0f) << *c.tmpl;
+    if (c.tmpl == &gui->LevelUpCongratulationPrefab) Shot("LevelUpCollect");
+    message->CloseWindow();
+    Settle();
+  }
 }
 
 TEST_F(PopupScene, PayTableShowsTheMachinesPaysAndLines) {

@@ -86,6 +86,41 @@ TEST(GuiController, ButtonsAreVisibleExactlyForTheActionsGiven) {
   EXPECT_FALSE(PopupRig::Shown(message->cancelButton));
 }
 
+TEST(GuiController, SpacedAnswersStandCentredSideBySide) {
+  struct Case {
+    const char* name;
+    bool yes, cancel, no;
+    std::vector<float> xs;  // of the shown buttons, in the order Yes, Cancel, No
+  };
+  const std::vector<Case> cases = {
+      {"yes alone", true, false, false, {0.0f}},
+      {"cancel alone", false, true, false, {0.0f}},
+      {"yes and cancel", true, true, false, {-100.0f, 100.0f}},
+      {"yes and no", true, false, true, {-100.0f, 100.0f}},
+      {"all three", true, true, true, {-200.0f, 0.0f, 200.0f}},
+  };
+  PopupRig rig;
+  rig.answerSpacing = 200.0f;
+  for (const Case& c : cases) {
+    auto action = [](bool given) { return given ? GuiController::Action([] {}) : GuiController::Action(); };
+    WarningMessController* message = rig.gui->ShowMessageWithYesNoCloseButton(PopupRig::kMessage, "", "", action(c.yes),
+                                                                              action(c.cancel), action(c.no));
+    ASSERT_NE(message, nullptr) << c.name;
+    std::vector<float> xs;
+    for (const Ref<Button>* button : {&message->yesButton, &message->cancelButton, &message->noButton}) {
+      if (PopupRig::Shown(*button))
+        xs.push_back((*button)->gameObject().GetComponent<RectTransform>()->anchoredPosition.x);
+    }
+    EXPECT_EQ(xs, c.xs) << c.name;
+  }
+  // Unspaced, the buttons stay where the template put them.
+  rig.answerSpacing = 0.0f;
+  WarningMessController* message = rig.gui->ShowMessageWithYesNoButton(
+      "", "", [] {}, [] {});
+  EXPECT_EQ(message->yesButton->gameObject().GetComponent<RectTransform>()->anchoredPosition.x, -150.0f);
+  EXPECT_EQ(message->noButton->gameObject().GetComponent<RectTransform>()->anchoredPosition.x, 150.0f);
+}
+
 TEST(GuiController, AnswerRunsItsOwnActionOnly) {
   PopupRig rig;
   std::string ran;

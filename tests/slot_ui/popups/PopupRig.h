@@ -23,6 +23,7 @@ struct PopupRig {
   GameObject* canvas = &GameObject::Create("Canvas");
   Zelto::SlotGuiController* gui = nullptr;
   Zelto::WindowOpions options;
+  float answerSpacing = 0.0f;  // given to the message windows made after it is set
 
   explicit PopupRig(Zelto::WindowOpions windowOptions = {}) : options(windowOptions) {
     canvas->AddComponent<Canvas>();
@@ -51,10 +52,17 @@ struct PopupRig {
     auto& window = root.AddComponent<Zelto::WarningMessController>();
     window.caption = &Child(panel, "caption").AddComponent<Text>();
     window.message = &Child(panel, "message").AddComponent<Text>();
-    window.yesButton = &Child(panel, "yesButton").AddComponent<Button>();
-    window.cancelButton = &Child(panel, "cancelButton").AddComponent<Button>();
-    window.noButton = &Child(panel, "noButton").AddComponent<Button>();
+    window.yesButton = &AnswerButton(panel, "yesButton", -150.0f);
+    window.cancelButton = &AnswerButton(panel, "cancelButton", 0.0f);
+    window.noButton = &AnswerButton(panel, "noButton", 150.0f);
+    window.answerSpacing = answerSpacing;
     return root;
+  }
+
+  static Button& AnswerButton(GameObject& panel, const std::string& name, float x) {
+    GameObject& object = Child(panel, name);
+    object.AddComponent<RectTransform>().SetAnchoredRect({0.5f, 0.5f}, {x, -60.0f}, {120.0f, 50.0f});
+    return object.AddComponent<Button>();
   }
 
   static GameObject& Child(GameObject& parent, const std::string& name) {

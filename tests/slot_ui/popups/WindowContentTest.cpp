@@ -6,7 +6,10 @@
 #include "PopupRig.h"
 #include "platform/application/Application.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "slot/config/MachineConfig.h"
+#include "slot/wallet/SlotPlayer.h"
+#include "slot_ui/popups/LevelXPController.h"
 #include "slot_ui/popups/MainMenuController.h"
 #include "slot_ui/popups/PayTableController.h"
 #include "slot_ui/popups/PayTableSheet.h"
@@ -38,6 +41,54 @@ TEST(SettingsMenu, VolumeStepsRoundHalvesToEven) {
       lit += on ? 1 : 0;
     }
     EXPECT_EQ(lit, c.lit) << c.volume;
+  }
+}
+
+TEST(SettingsMenu, MusicButtonShowsTheCurrentState) {
+  PopupRig rig;
+  GameObject& object = GameObject::Create("Settings");
+  auto& settings = object.AddComponent<SettingsMenuController>();
+  GameObject& music = PopupRig::Child(object, "musicButton");
+  settings.musicButton = &music.AddComponent<Button>();
+  settings.musicCaption = &PopupRig::Child(music, "Caption").AddComponent<Text>();
+  struct Case {
+    bool on;
+    const char* caption;
+  };
+  for (const Case& c : std::vector<Case>{{false, "OFF"}, {true, "ON"}, {false, "OFF"}}) {
+    settings.ShowMusic(c.on);
+    EXPECT_EQ(settings.musicCaption->text, c.caption);
+  }
+}
+
+TEST(LevelWindow, ShowsTheLevelAndWhatTheNextLevelPays) {
+  struct Case {
+    int level;
+    bool rewards;
+    std::int32_t reward;
+    const char* levelLine;
+    const char* rewardLine;
+  };
+  const std::vector<Case> cases = {
+      {0, true, 3000, "LEVEL 0", "LEVEL 1 PAYS 3000 COINS"},
+      {41, true, 1, "LEVEL 41", "LEVEL 42 PAYS 1 COIN"},
+      {7, false, 3000, "LEVEL 7", "LEVEL 8 PAYS NO REWARD"},
+      {7, true, 0, "LEVEL 7", "LEVEL 8 PAYS NO REWARD"},
+  };
+  for (const Case& c : cases) {
+    PopupRig rig;
+    auto& wallet = GameObject::Create("SlotPlayer").AddComponent<SlotPlayer>();
+    wallet.useLevelRevard = c.rewards;
+    wallet.levelUpReward = c.reward;
+    rig.engine.Frame();
+    wallet.SetLevel(c.level);
+    GameObject& object = GameObject::Create("Level");
+    auto& window = object.AddComponent<LevelXPController>();
+    window.LevelText = &PopupRig::Child(object, "LevelText").AddComponent<Text>();
+    window.NextRewardText = &PopupRig::Child(object, "NextRewardText").AddComponent<Text>();
+    window.RefreshWindow();
+    EXPECT_EQ(window.LevelText->text, c.levelLine);
+    EXPECT_EQ(window.NextRewardText->text, c.rewardLine);
   }
 }
 

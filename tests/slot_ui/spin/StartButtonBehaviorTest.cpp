@@ -164,15 +164,20 @@ TEST_F(SpinButtonTest, AQuickSecondPressTimesItsHoldFromItsOwnStart) {
   EXPECT_EQ(states, std::vector<bool>{true});
 }
 
-TEST_F(SpinButtonTest, ALockedButtonNeitherTimesAHoldNorClicks) {
+// The spin cycle locks the button while a single spin turns: a hold then still switches to
+// auto, and the release still reports its click (the cycle ignores it mid-spin).
+TEST_F(SpinButtonTest, ALockedButtonStillTimesAHoldAndClicks) {
   button.SetInteractable(false);
-  InputSimulator::PressMouse(*UiAutomation::ScreenPointOf(object));
-  engine.Step(3.0);
-  InputSimulator::ReleaseMouse(*UiAutomation::ScreenPointOf(object));
-  engine.Frame();
-  EXPECT_EQ(spin.SpinType(), SpinTypes::Single);
-  EXPECT_EQ(clicks, 0);
-  EXPECT_TRUE(states.empty());
+  Hold(2.25);
+  EXPECT_EQ(spin.SpinType(), SpinTypes::Auto);
+  EXPECT_EQ(caption.text, "AUTO");
+  EXPECT_EQ(states, std::vector<bool>{true});
+  Release();
+  EXPECT_EQ(clicks, 1);
+  Press();
+  EXPECT_EQ(spin.SpinType(), SpinTypes::Single) << "a press in auto mode drops back while locked too";
+  Release();
+  EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(SpinButtonTest, WithoutACaptionTheModeStillSwitches) {
