@@ -12,22 +12,27 @@
 
 namespace {
 
-// What a verb takes after its name; the numeric kinds say which numbers are allowed.
-enum class Args { Name, NameRest, Seconds, Frames, Seed, NameSeconds, NameInt, NameReal };
+// What a verb takes after its name. A numeric argument is a whole number or a finite real
+// number within the verb's bounds.
+enum class Args { Name, NameRest, Whole, Real, NameWhole, NameReal };
 
 struct Verb {
   std::string_view name;
   Args args;
+  double low = 0;
+  double high = 0;
 };
+
+constexpr double kMaxFloat = std::numeric_limits<float>::max();
 
 constexpr std::array kVerbs{
     Verb{"scene", Args::Name},
-    Verb{"wait", Args::Seconds},
-    Verb{"frames", Args::Frames},
+    Verb{"wait", Args::Real, 0, kMaxScriptSeconds},
+    Verb{"frames", Args::Whole, 0, static_cast<double>(kMaxScriptFrames)},
     Verb{"click", Args::Name},
     Verb{"press", Args::Name},
     Verb{"release", Args::Name},
-    Verb{"hold", Args::NameSeconds},
+    Verb{"hold", Args::NameReal, 0, kMaxScriptSeconds},
     Verb{"key", Args::Name},
     Verb{"type", Args::NameRest},
     Verb{"expect-text", Args::NameRest},
@@ -35,9 +40,10 @@ constexpr std::array kVerbs{
     Verb{"expect-interactable", Args::NameRest},
     Verb{"screenshot", Args::Name},
     Verb{"dump-tree", Args::Name},
-    Verb{"seed", Args::Seed},
-    Verb{"setting-int", Args::NameInt},
-    Verb{"setting-float", Args::NameReal},
+    Verb{"seed", Args::Whole, 0, std::numeric_limits<std::uint32_t>::max()},
+    Verb{"setting-int", Args::NameWhole, std::numeric_limits<std::int32_t>::min(),
+         std::numeric_limits<std::int32_t>::max()},
+    Verb{"setting-float", Args::NameReal, -kMaxFloat, kMaxFloat},
     Verb{"setting-text", Args::NameRest},
 };
 
@@ -55,26 +61,36 @@ std::pair<std::string_view, std::string_view> SplitWord(std::string_view s) {
   return {s.substr(0, end), rest};
 }
 
-// A whole number in [low, high], written in decimal digits with an optional '-': "2.7", "1e3",
-// "nan" and anything outside the range are refused rather than truncated or wrapped.
-std::optional<std::int64_t> WholeNumber(std::string_view s, std::int64_t low, std::int64_t high) {
+// A whole number in the verb's bounds, written in decimal digits with an optional '-': "2.7",
+// "1e3", "nan" and anything out of range are refused rather than truncated or wrapped. Every
+// bound is a whole number well within 2^53, so it converts to and from double exactly.
+std::optional<std::int64_t> WholeNumber(std::string_view s, const Verb& verb) {
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (error != std::errc{} || end != s.data() + s.size() || value < low || value > high) return std::nullopt;
+  if (error != std::errc{} || end != s.data() + s.size()) return std::nullopt;
+  if (value < static_cast<std::int64_t>(verb.low) || value > static_cast<std::int64_t>(verb.high)) return std::nullopt;
   return value;
 }
 
-// A finite number in [low, high]; "inf" and "nan" are refused.
-std::optional<double> RealNumber(std::string_view s, double low, double high) {
+// A finite number in the verb's bounds; "inf" and "nan" are refused.
+std::optional<double> RealNumber(std::string_view s, const Verb& verb) {
   double value = 0;
   const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (error != std::errc{} || end != s.data() + s.size() || !std::isfinite(value) || value < low || value > high) {
-    return std::nullopt;
-  }
+  if (error != std::errc{} || end != s.data() + s.size() || !std::isfinite(value)) return std::nullopt;
+  if (value < verb.low || value > verb.high) return std::nullopt;
   return value;
 }
 
-std::string Range(double low, double high) { return fmt::format("from {} to {}", low, high); }
+bool IsWhole(const Verb& verb) { return verb.args == Args::Whole || verb.args == Args::NameWhole; }
+
+std::string Expected(const Verb& verb) {
+  const bool named = verb.args == Args::NameWhole || verb.args == Args::NameReal;
+  const std::string range = IsWhole(verb)
+                                ? fmt::format("whole number from {} to {}", static_cast<std::int64_t>(verb.low),
+                                              static_cast<std::int64_t>(verb.high))
+                                : fmt::format("finite number from {} to {}", verb.low, verb.high);
+  return std::string("expects ") + (named ? "a name and a " : "one ") + range;
+}
 
 }  // namespace
 
@@ -101,20 +117,16 @@ Result<std::vector<ScriptCommand>> ParseScript(std::string_view text) {
     const auto fail = [&command](const std::string& what) {
       return Error(command.verb + ": " + what).WithLine(command.line);
     };
-    const auto whole = [&](std::string_view number, std::int64_t low, std::int64_t high) {
-      const auto value = WholeNumber(number, low, high);
-      if (value) command.integer = *value;
-      return value.has_value();
-    };
-    const auto real = [&](std::string_view number, double low, double high) {
-      const auto value = RealNumber(number, low, high);
+    const auto number = [&command, verb](std::string_view digits) {
+      if (IsWhole(*verb)) {
+        const auto value = WholeNumber(digits, *verb);
+        if (value) command.integer = *value;
+        return value.has_value();
+      }
+      const auto value = RealNumber(digits, *verb);
       if (value) command.real = *value;
       return value.has_value();
     };
-    constexpr double kMaxFloat = std::numeric_limits<float>::max();
-    constexpr std::int64_t kMaxInt = std::numeric_limits<std::int32_t>::max();
-    constexpr std::int64_t kMinInt = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t kMaxSeed = std::numeric_limits<std::uint32_t>::max();
     switch (verb->args) {
       case Args::Name:
         if (first.empty() || !rest.empty()) return fail("expects exactly one argument");
@@ -122,38 +134,14 @@ Result<std::vector<ScriptCommand>> ParseScript(std::string_view text) {
       case Args::NameRest:
         if (first.empty() || rest.empty()) return fail("expects a name and a value");
         break;
-      case Args::Seconds:
-        if (!rest.empty() || !real(first, 0, kMaxScriptSeconds)) {
-          return fail("expects one number of seconds " + Range(0, kMaxScriptSeconds));
-        }
+      case Args::Whole:
+      case Args::Real:
+        if (!rest.empty() || !number(first)) return fail(Expected(*verb));
         command.rest = command.name;
         break;
-      case Args::Frames:
-        if (!rest.empty() || !whole(first, 0, kMaxScriptFrames)) {
-          return fail(fmt::format("expects one whole number from 0 to {}", kMaxScriptFrames));
-        }
-        command.rest = command.name;
-        break;
-      case Args::Seed:
-        if (!rest.empty() || !whole(first, 0, kMaxSeed)) {
-          return fail(fmt::format("expects one whole number from 0 to {}", kMaxSeed));
-        }
-        command.rest = command.name;
-        break;
-      case Args::NameSeconds:
-        if (first.empty() || !real(rest, 0, kMaxScriptSeconds)) {
-          return fail("expects a name and a number of seconds " + Range(0, kMaxScriptSeconds));
-        }
-        break;
-      case Args::NameInt:
-        if (first.empty() || !whole(rest, kMinInt, kMaxInt)) {
-          return fail(fmt::format("expects a name and a whole number from {} to {}", kMinInt, kMaxInt));
-        }
-        break;
+      case Args::NameWhole:
       case Args::NameReal:
-        if (first.empty() || !real(rest, -kMaxFloat, kMaxFloat)) {
-          return fail("expects a name and a finite number within the range of a float");
-        }
+        if (first.empty() || !number(rest)) return fail(Expected(*verb));
         break;
     }
     commands.push_back(std::move(command));

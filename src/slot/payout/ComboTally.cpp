@@ -23,7 +23,9 @@ void ComboTally::Add(std::int64_t pay, std::int64_t payMult, std::int64_t freeSp
                      std::int64_t payMultScat, std::int64_t freeSpinsScat) {
   // Saturated to the coin range as the game credits it: pays and multipliers near 2^31 would
   // overflow even 64 bits.
-  const std::int64_t p = SaturatedCoinProduct({pay, payMult, payMultScat});
+  // Most combinations multiply by 1.
+  const std::int64_t p =
+      payMult == 1 && payMultScat == 1 ? SaturateCoins(pay) : SaturatedCoinProduct({pay, payMult, payMultScat});
   ++calcs;
   if (p > 0 || payScat > 0 || freeSpins > 0) ++wins;
   sumLinePay += p;

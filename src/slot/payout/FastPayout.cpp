@@ -151,7 +151,8 @@ private:
         lineWin = true;
         pay += outcome.pay;
         freeSpins += outcome.freeSpins;
-        payMult = SaturatedCoinProduct({payMult, outcome.payMult});
+        // Both within the coin range, so the product fits; most rows multiply by 1.
+        if (outcome.payMult != 1) payMult = SaturateCoins(payMult * outcome.payMult);
       }
       const ScatterOutcome& scatterWin = scatterOutcomes_[scatter + static_cast<std::size_t>(scatters[stop])];
       if (!lineWin && !scatterWin.paid) {

@@ -76,7 +76,7 @@ std::int64_t WinControllerCalc::GetLineWinSpinsCalc() const {
 std::int64_t WinControllerCalc::GetLinePayMultiplierCalc() const {
   std::int64_t mult = 1;
   for (const LineCalc& line : *lines_) {
-    if (line.winCalc) mult = SaturatedCoinProduct({mult, CalcMultiplier(line.winCalc->payMult)});
+    if (line.winCalc) mult = SaturateCoins(mult * CalcMultiplier(line.winCalc->payMult));
   }
   return mult;
 }

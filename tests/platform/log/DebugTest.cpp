@@ -49,6 +49,26 @@ TEST(Debug, EachKindReachesCallbacksAndStderrAsItsOwnKind) {
   }
 }
 
+TEST(Debug, HeldBackLogLinesStillReachTheCallbacksAndTheFileButNotStderr) {
+  ScratchDir dir;
+  ASSERT_TRUE(Debug::SetLogFile(dir / "game.log"));
+  Debug::SetStderrShowsLogs(false);
+  std::string expectedFile;
+  for (const KindCase& kind : kKinds) {
+    SCOPED_TRACE(kind.stderrPrefix);
+    LogCapture capture(/*quietStderr=*/false);
+    ::testing::internal::CaptureStderr();
+    kind.log("spin 7");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, kind.type == LogType::Log ? "" : std::string(kind.stderrPrefix) + "spin 7\n");
+    EXPECT_EQ(capture.Lines().size(), 1u);
+    expectedFile += std::string(kind.stderrPrefix) + "spin 7\n";
+  }
+  Debug::SetStderrShowsLogs(true);
+  Debug::SetLogFile({});
+  EXPECT_EQ(ScratchDir::ReadFile(dir / "game.log"), expectedFile);
+}
+
 TEST(Debug, StderrCanBeSwitchedOff) {
   Debug::SetStderrEnabled(false);
   ::testing::internal::CaptureStderr();
