@@ -30,6 +30,24 @@ std::optional<std::vector<std::int32_t>> DebugForcedStops::ParseStops(std::strin
   return stops;
 }
 
+namespace {
+
+// A stop off its reel's strip would turn that reel by as many tiles as the number says: such a
+// setting forces nothing. The problem names the first reel whose stop is off, or is empty.
+std::string OffStripStop(const Zelto::SlotController& controller, const std::vector<std::int32_t>& stops) {
+  for (std::size_t i = 0; i < controller.slotGroupsBeh.size() && i < stops.size(); ++i) {
+    const Zelto::SlotGroupBehavior* reel = controller.slotGroupsBeh[i].get();
+    if (reel == nullptr || stops[i] < 0) continue;
+    const std::size_t length = reel->symbOrder.size();
+    if (static_cast<std::size_t>(stops[i]) >= length) {
+      return fmt::format("stop {} of reel {} is not on its strip of {} symbols", stops[i], i, length);
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
 void DebugForcedStops::Update() {
   Zelto::SlotController* controller = machine.get();
   if (controller == nullptr) return;
@@ -41,6 +59,10 @@ void DebugForcedStops::Update() {
   if (!stops) {
     Debug::LogWarning(
         fmt::format("{}: '{}' is not a list of reel stops (whole numbers, -1 for any)", kSettingKey, text));
+    return;
+  }
+  if (const std::string problem = OffStripStop(*controller, *stops); !problem.empty()) {
+    Debug::LogWarning(fmt::format("{}: '{}': {}, nothing is forced", kSettingKey, text, problem));
     return;
   }
   if (armed_) Release(*controller);

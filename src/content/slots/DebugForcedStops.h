@@ -18,7 +18,8 @@ class SlotController;
 // appears; the reels then land on those stops (their `simulate`/`simPos`) for exactly one spin
 // and return to their own configuration once it has started. So a script forces one window
 // with `setting-text debug_force_stops ...` before it presses the spin button, and the spins
-// that follow (free spins, an auto series) draw their stops as usual.
+// that follow (free spins, an auto series) draw their stops as usual. A stop beyond its reel's
+// strip forces nothing and is logged as a warning.
 class DebugForcedStops final : public Component {
 public:
   static constexpr const char* kSettingKey = "debug_force_stops";

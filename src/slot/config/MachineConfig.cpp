@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "slot/config/MachineLimits.h"
+
 namespace Zelto {
 
 void SlotControllerConfig::Validate() {
@@ -19,9 +21,9 @@ void SlotControllerConfig::Validate() {
 
 void ReelConfig::Validate() {
   spinStartRandomize = std::clamp(spinStartRandomize, 0, 20);
-  spinStartDelay = std::max(spinStartDelay, 0.0f);
-  spinSpeedMultiplier = std::max(spinSpeedMultiplier, 0);
-  addRotateTime = std::max(addRotateTime, 0.0f);
+  spinStartDelay = std::clamp(spinStartDelay, 0.0f, MachineLimits::kPhaseSeconds);
+  spinSpeedMultiplier = std::clamp(spinSpeedMultiplier, 0, MachineLimits::kSpinSpeedMultiplier);
+  addRotateTime = std::clamp(addRotateTime, 0.0f, MachineLimits::kPhaseSeconds);
 }
 
 void PlayerConfig::Validate() {

@@ -195,6 +195,9 @@ Result<MachineConfig> ReadAndCheck(std::string_view text, std::string_view fileN
   reader.ReadMachine(*root, config);
   SLOTS_TRY_VOID(reader.Fields().Outcome());
   SLOTS_TRY_VOID(CheckMachine(config));
+  for (const Error& skipped : SkipMisfitPayRows(config)) {
+    Debug::LogWarning(Error(skipped).WithSource(std::string(fileName)).ToString());
+  }
   config.ValidateAll();
   return config;
 }

@@ -112,9 +112,29 @@ std::int32_t SlotGroupBehavior::GetNextSymb() {
 }
 
 float SlotGroupBehavior::GetAngleToNextSymb(std::int32_t n) const {
-  const std::int32_t length = static_cast<std::int32_t>(symbOrder.size());
-  const std::int32_t d = currOrderPosition < n ? n - currOrderPosition : n - currOrderPosition + length;
+  const auto length = static_cast<std::int64_t>(symbOrder.size());
+  if (length == 0) return 0.0f;
+  // Worked out on the strip's indices, so a target off the strip still turns the reel by 1 to L
+  // tiles and no difference of two extreme positions overflows.
+  std::int64_t d = (static_cast<std::int64_t>(n) - currOrderPosition) % length;
+  if (d <= 0) d += length;
   return anglePerTileDeg * static_cast<float>(d);
+}
+
+void SlotGroupBehavior::AdvanceLabels(std::int64_t tiles) {
+  const auto length = static_cast<std::int64_t>(symbOrder.size());
+  if (length == 0 || tiles <= 0) return;
+  const auto step = static_cast<std::int32_t>(tiles);
+  for (const Ref<SlotSymbol>& ref : slotSymbols) {
+    SlotSymbol* symbol = ref.get();
+    if (symbol == nullptr) continue;
+    symbol->SetPosition(symbol->Position() + step);
+    const std::int32_t s = symbOrder[static_cast<std::size_t>(symbol->Position() % length)];
+    symbol->SetIcon(sprites[static_cast<std::size_t>(s)], s);
+  }
+  nextReelSymbolToChange += step;
+  nextReelSymbolToSet += step;
+  next += step;
 }
 
 void SlotGroupBehavior::ChangeIcon() {

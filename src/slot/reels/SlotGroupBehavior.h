@@ -101,8 +101,12 @@ protected:
 private:
   // Turns the drum by `degrees` about its x axis (positive: the visible symbols move up).
   void Turn(double degrees);
-  // Turns by `degrees` in parts of at most half a tile, relabelling after each part.
+  // Turns by `degrees` in parts of at most half a tile, relabelling after each part; whole
+  // revolutions downwards relabel every tile at once.
   void TurnAndRelabel(double degrees);
+  // Moves every tile `tiles` positions on, each showing the strip symbol of its new position, as
+  // that many tiles passing the turned-away line would.
+  void AdvanceLabels(std::int64_t tiles);
   // A value tween from 0 to `to` whose every step turns the drum by the change.
   TweenHandle TurnTween(float to, float time, EaseAnim ease, float delay, bool relabel, Callback onComplete);
   // Whether a tile, offset `fromAxis` from the drum's axis in world space, has turned away.

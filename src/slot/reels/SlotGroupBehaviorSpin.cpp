@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/random/Random.h"
 #include "platform/tween/Tweens.h"
+#include "slot/config/MachineLimits.h"
 #include "slot/reels/SlotGroupBehavior.h"
 
 // The three-phase spin of a reel and its cancellation.
@@ -39,7 +40,19 @@ TweenHandle SlotGroupBehavior::TurnTween(float to, float time, EaseAnim ease, fl
 // turns the drum by dozens of tiles, and with one relabel per frame the tiles would come round
 // into the window still showing the symbols of the turn before. Splitting the turn keeps the
 // work proportional to the tiles that pass, not to the frames, and allocates nothing.
+//
+// A turn of whole drum revolutions brings the drum back where it was; downwards, every tile has
+// passed the turned-away line once and taken the strip symbol a whole drum further on. Those
+// revolutions are applied at once (AdvanceLabels), so a frame never splits into more parts than
+// one revolution has, however far a main phase of many strips turns in it. Whole revolutions
+// upwards (only an easing that overshoots backwards turns that way) leave the labels as they are.
 void SlotGroupBehavior::TurnAndRelabel(double degrees) {
+  if (!std::isfinite(degrees)) return;
+  const double revolutions = std::trunc(degrees / 360.0);
+  if (revolutions <= -1.0 && tileCount > 0) {
+    AdvanceLabels(static_cast<std::int64_t>(-revolutions) * tileCount);
+  }
+  degrees -= revolutions * 360.0;
   const double part = static_cast<double>(anglePerTileDeg) / 2.0;
   const int parts = part > 0 ? std::max(1, static_cast<int>(std::ceil(std::abs(degrees) / part))) : 1;
   const double each = degrees / parts;
@@ -55,7 +68,7 @@ void SlotGroupBehavior::NextRotateCylinderEase(EaseAnim mainRotType, EaseAnim in
                                                std::int32_t nextOrderPosition, Callback rotCallBack) {
   nextOrderPosition_ = simulate ? simPos : nextOrderPosition;
 
-  spinStartDelay = std::max(spinStartDelay, 0.0f);
+  spinStartDelay = std::clamp(spinStartDelay, 0.0f, MachineLimits::kPhaseSeconds);
   const float spread = std::clamp(static_cast<float>(spinStartRandomize) / 100.0f, 0.0f, 0.2f);
   const float startDelay = Random::Range(spinStartDelay * (1.0f - spread), spinStartDelay * (1.0f + spread));
 
@@ -94,10 +107,10 @@ void SlotGroupBehavior::NextRotateCylinderEase(EaseAnim mainRotType, EaseAnim in
 
 void SlotGroupBehavior::RunMainPhase(EaseAnim mainRotType, float mainRotTime, float spread, float inRotAngle,
                                      float outRotAngle, Callback onDone) {
-  addRotateTime = std::max(addRotateTime, 0.0f);
+  addRotateTime = std::clamp(addRotateTime, 0.0f, MachineLimits::kPhaseSeconds);
   const float f = std::clamp(spread, 0.0f, 0.2f);
   const float duration = addRotateTime + Random::Range((1.0f - f) * mainRotTime, (1.0f + f) * mainRotTime);
-  spinSpeedMultiplier = std::max(spinSpeedMultiplier, 0);
+  spinSpeedMultiplier = std::clamp(spinSpeedMultiplier, 0, MachineLimits::kSpinSpeedMultiplier);
   const float strip = anglePerTileDeg * static_cast<float>(symbOrder.size());
   const float travel = GetAngleToNextSymb(nextOrderPosition_) + strip * static_cast<float>(spinSpeedMultiplier);
   TurnTween(-(travel + outRotAngle + inRotAngle), duration, mainRotType, 0.0f, true, std::move(onDone));

@@ -168,8 +168,6 @@ TEST(MachineFile, FaultsNameTheFileTheKeyPathAndTheProblem) {
       {"negative pay multiplier",
        "{" + icons + ", " + threeReels + R"(, "payTable": [{"line": [0, 0, 0]}, {"line": [1, 1, 1], "payMult": -2}]})",
        "payTable[1].payMult", "a pay multiplier cannot be negative, found -2"},
-      {"pay row of the wrong width", "{" + icons + ", " + threeReels + R"(, "payTable": [{"line": [0, 0], "pay": 5}]})",
-       "payTable[0].line", "has 2 entries"},
       {"wild outside slotIcons", "{" + icons + ", " + threeReels + R"(, "useWild": true, "wild_id": 3})", "wild_id",
        "outside slotIcons"},
       {"scatter outside slotIcons", "{" + icons + ", " + threeReels + R"(, "useScatter": true, "scatter_id": -1})",

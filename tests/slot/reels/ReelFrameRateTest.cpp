@@ -1,18 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "platform/time/Clock.h"
+#include "slot/config/MachineLimits.h"
 #include "slot/reels/ReelRig.h"
 
 namespace {
 
 using Zelto::SlotGroupBehavior;
 
-// A 40-symbol strip whose neighbours differ, so a reel that lands a tile off shows it.
-std::vector<std::int32_t> Strip40() {
+// A strip whose neighbours differ, so a reel that lands a tile off shows it.
+std::vector<std::int32_t> Strip(int length) {
   std::vector<std::int32_t> strip;
-  for (int i = 0; i < 40; ++i) strip.push_back((i * 7) % 9);
+  for (int i = 0; i < length; ++i) strip.push_back((i * 7) % 9);
   return strip;
 }
+
+std::vector<std::int32_t> Strip40() { return Strip(40); }
 
 struct FrameRateCase {
   int fps;
@@ -64,6 +67,43 @@ TEST(ReelFrameRate, EverySpinLandsOnItsTargetWhateverTheFrameDuration) {
     }
     for (const auto& tile : rig.reel->slotSymbols) {
       EXPECT_EQ(tile->iconID, rig.reel->symbOrder[static_cast<std::size_t>(tile->Position() % 40)]) << c.fps << " fps";
+    }
+  }
+}
+
+struct WholeTurnsCase {
+  int tiles;
+  int strip;
+  int fps;
+  float mainTime;  // 0: the whole main phase in one frame
+};
+
+// The fastest reel a machine may have (twenty whole strips of the longest strip added to its main
+// phase) turns the drum hundreds of times in one frame when the main phase is short; the whole
+// turns are relabelled at once and must leave every tile showing the strip symbol of its
+// position, the window landing on the target.
+TEST(ReelFrameRate, AFrameOfManyWholeDrumTurnsStillLandsOnItsTarget) {
+  const WholeTurnsCase cases[] = {
+      {30, 255, 60, 0.0f}, {12, 255, 3, 0.4f}, {100, 40, 60, 0.0f}, {12, 255, 10, 1.0f}, {30, 255, 3, 2.0f},
+  };
+  for (const WholeTurnsCase& c : cases) {
+    const std::string what = std::to_string(c.tiles) + " tiles, strip " + std::to_string(c.strip) + ", " +
+                             std::to_string(c.fps) + " fps, main phase " + std::to_string(c.mainTime) + " s";
+    Random::InitState(static_cast<std::uint32_t>(c.tiles * 1000 + c.strip));
+    ReelRig rig(Strip(c.strip), 3, c.tiles,
+                [](SlotGroupBehavior& reel) { reel.spinSpeedMultiplier = Zelto::MachineLimits::kSpinSpeedMultiplier; });
+    static_cast<ManualClock&>(rig.engine.clock()).SetStep(1.0 / c.fps);
+    ReelPhases phases;
+    phases.mainType = EaseAnim::EaseInOutQuart;
+    phases.mainTime = c.mainTime;
+    for (int spin = 0; spin < 4; ++spin) {
+      const std::int32_t target = Random::Range(0, c.strip);
+      ASSERT_EQ(rig.Spin(target, phases, 60.0), 1) << what;
+      EXPECT_EQ(rig.reel->currOrderPosition, target) << what;
+      ASSERT_EQ(rig.Window(), rig.ExpectedWindow(target)) << what << ", spin " << spin;
+    }
+    for (const auto& tile : rig.reel->slotSymbols) {
+      ASSERT_EQ(tile->iconID, rig.reel->symbOrder[static_cast<std::size_t>(tile->Position() % c.strip)]) << what;
     }
   }
 }
