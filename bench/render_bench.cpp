@@ -1,15 +1,28 @@
-// Draws a scene of 2,000 sprites and 100 UI texts into the 1280x720 off-screen surface with the
-// software renderer, frame after frame; the frames-per-second counter is the figure to report
-// (run with --benchmark_repetitions=N and read the median).
+// Draws frames into the 1280x720 off-screen surface with the software renderer, as a window
+// without a GPU does: a scene of 2,000 turned and tipped sprites and 100 UI texts, and the
+// Slot_3X5 machine screen at rest. The frames-per-second counter is the figure to report (run
+// with --benchmark_repetitions=N and read the median). `vs_memset` sets each frame against
+// plain memory bandwidth: the frame's time over the time a memset takes to write as many bytes
+// (every target pixel the frame wrote, overdraw included) into a buffer of the frame's size.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <string>
+#include <vector>
+
+#include "content/GameContent.h"
+#include "content/art/GameArt.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/sdl/ArtRasterizer.h"
 #include "platform/sdl/SdlPresenter.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/ui/Canvas.h"
@@ -62,6 +75,43 @@ void BuildScene() {
   }
 }
 
+using Clock = std::chrono::steady_clock;
+
+// Seconds a memset takes to write `bytes` into a buffer of `frameBytes`, wrapping round it as
+// overdraw wraps round the frame; the median of a few runs.
+double MemsetSeconds(std::size_t bytes, std::size_t frameBytes) {
+  std::vector<unsigned char> buffer(frameBytes, 0);
+  std::vector<double> runs;
+  for (int run = 0; run < 15; ++run) {
+    const auto start = Clock::now();
+    for (std::size_t left = bytes; left > 0;) {
+      const std::size_t chunk = std::min(left, frameBytes);
+      std::memset(buffer.data(), run + 1, chunk);
+      left -= chunk;
+    }
+    benchmark::DoNotOptimize(buffer.data());
+    benchmark::ClobberMemory();
+    runs.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  std::nth_element(runs.begin(), runs.begin() + 7, runs.end());
+  return runs[7];
+}
+
+// Draws a frame each iteration and reports the rate and the bandwidth ratio.
+void DrawFrames(benchmark::State& state, Engine& engine, SdlPresenter& presenter) {
+  engine.Frame();  // uploads textures and renders the texts once
+  const auto start = Clock::now();
+  for (auto _ : state) engine.Frame();
+  const double frameSeconds =
+      std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(state.iterations());
+  const auto frameBytes =
+      static_cast<std::size_t>(presenter.width()) * static_cast<std::size_t>(presenter.height()) * 4;
+  const std::size_t written = presenter.pixelsWritten() * 4;
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["MB_written"] = static_cast<double>(written) / 1e6;
+  state.counters["vs_memset"] = frameSeconds / MemsetSeconds(written, frameBytes);
+}
+
 void BM_DrawSpritesAndTexts(benchmark::State& state) {
   Engine engine;
   auto presenter = SdlPresenter::CreateHeadless(1280, 720);
@@ -71,15 +121,33 @@ void BM_DrawSpritesAndTexts(benchmark::State& state) {
   }
   engine.SetPresenter(presenter.get());
   BuildScene();
-  engine.Frame();  // uploads textures and renders the texts once
-  for (auto _ : state) {
-    engine.Frame();
-  }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  DrawFrames(state, engine, *presenter);
   state.counters["text_renders"] = presenter->texts().renderCount();
   engine.SetPresenter(nullptr);
 }
 BENCHMARK(BM_DrawSpritesAndTexts)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DrawSlotScene(benchmark::State& state) {
+  ArtRasterizer art;
+  ScopedArtSource installedArt(art);
+  Engine engine;
+  auto presenter = SdlPresenter::CreateHeadless(1280, 720);
+  if (!presenter) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  engine.SetPresenter(presenter.get());
+  Resources::SetRoots({SLOTS_ASSETS_DIR, SLOTS_BUILT_ASSETS_DIR});
+  RegisterGameContent();
+  if (!SceneManager::LoadScene("Slot_3X5")) {
+    state.SkipWithError("Slot_3X5 did not load");
+    return;
+  }
+  engine.RunFrames(30);  // past the scene's opening
+  DrawFrames(state, engine, *presenter);
+  engine.SetPresenter(nullptr);
+}
+BENCHMARK(BM_DrawSlotScene)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/Display.h"
 #include "content/GameContent.h"
+#include "content/art/ArtDiskCache.h"
 #include "content/art/GameArt.h"
 #include "content/debug/toolkit/ToolkitScene.h"
 #include "platform/automation/Script.h"
@@ -118,8 +119,10 @@ int RunApplication(int argc, char** argv) {
   int code = 0;
   {
     // The scenes' art comes from the SDL rasterizer, which needs no display: headless runs draw
-    // the same sprites as the window.
-    ArtRasterizer art;
+    // the same sprites as the window. What it draws is kept in the data directory, so a start
+    // reads the art of earlier runs back instead of drawing it again.
+    ArtRasterizer rasterizer;
+    ArtDiskCache art(rasterizer, options.dataDir / "art-cache");
     ScopedArtSource installedArt(art);
     Engine engine(MakeClock(options));
     Time::SetTargetFrameRate(options.headless ? 0 : options.fps);

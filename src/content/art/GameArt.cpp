@@ -17,6 +17,7 @@ public:
   ArtResult RenderText(std::string_view utf8, const TextArtStyle& style) override {
     return installed != nullptr ? installed->RenderText(utf8, style) : NoSource();
   }
+  std::string Fingerprint() const override { return installed != nullptr ? installed->Fingerprint() : std::string(); }
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "base/Result.h"
@@ -34,4 +35,9 @@ public:
   virtual ArtResult RenderEmoji(std::string_view utf8, int size) = 0;
   // A single line of text, tightly as tall as the font's line height.
   virtual ArtResult RenderText(std::string_view utf8, const TextArtStyle& style) = 0;
+
+  // Names what, besides a request's own arguments, decides the pixels this source gives (the
+  // versions of the libraries it draws with, the font files it reads), so a store of earlier
+  // results can tell when they no longer hold. A source that depends on nothing else keeps it empty.
+  virtual std::string Fingerprint() const { return {}; }
 };

@@ -161,7 +161,10 @@ SDL_Color ToSdl(const Color& c) {
 
 void ArtRasterizer::FontCloser::operator()(_TTF_Font* font) const { TTF_CloseFont(font); }
 
-ArtRasterizer::ArtRasterizer(ArtFontFiles fonts) : files_(std::move(fonts)) { ttfReady_ = TTF_Init() == 0; }
+ArtRasterizer::ArtRasterizer(ArtFontFiles fonts) : files_(std::move(fonts)) {
+  ttfReady_ = TTF_Init() == 0;
+  fingerprint_ = MakeFingerprint();
+}
 
 ArtRasterizer::~ArtRasterizer() {
   fonts_.clear();
@@ -239,6 +242,32 @@ Result<_TTF_Font*> ArtRasterizer::Font(const std::filesystem::path& file, int si
   FontHandle font(TTF_OpenFont(key.first.c_str(), size));
   if (!font) return Error(fmt::format("cannot open font {}: {}", key.first, TTF_GetError()));
   return fonts_.emplace(std::move(key), std::move(font)).first->second.get();
+}
+
+std::string ArtRasterizer::Fingerprint() const { return fingerprint_; }
+
+std::string ArtRasterizer::MakeFingerprint() const {
+  SDL_version sdl;
+  SDL_GetVersion(&sdl);
+  const SDL_version* image = IMG_Linked_Version();
+  const SDL_version* ttf = TTF_Linked_Version();
+  std::string out = fmt::format("SDL {}.{}.{}, SDL_image {}.{}.{}, SDL_ttf {}.{}.{}", sdl.major, sdl.minor, sdl.patch,
+                                image->major, image->minor, image->patch, ttf->major, ttf->minor, ttf->patch);
+  const ArtFont kFaces[] = {ArtFont::Sans, ArtFont::SansBold, ArtFont::CondensedBold, ArtFont::SerifBold,
+                            ArtFont::MonoBold};
+  std::vector<std::filesystem::path> files{files_.emoji};
+  for (ArtFont face : kFaces) files.push_back(TextFontFile(face));
+  for (const std::filesystem::path& file : files) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    const auto modified = error ? std::filesystem::file_time_type() : std::filesystem::last_write_time(file, error);
+    if (error) {
+      out += fmt::format("; {} missing", file.string());
+    } else {
+      out += fmt::format("; {} {} {}", file.string(), size, modified.time_since_epoch().count());
+    }
+  }
+  return out;
 }
 
 std::filesystem::path ArtRasterizer::TextFontFile(ArtFont font) const {

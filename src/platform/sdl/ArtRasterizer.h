@@ -37,6 +37,8 @@ public:
   // the same way whatever padding the font gives it.
   ArtResult RenderEmoji(std::string_view utf8, int size) override;
   ArtResult RenderText(std::string_view utf8, const TextArtStyle& style) override;
+  // The SDL, SDL_image and SDL_ttf versions and each font file's path, size and modification time.
+  std::string Fingerprint() const override;
 
   // Writes the image as a PNG file.
   static Result<void> SavePng(const Pixels& image, const std::filesystem::path& file);
@@ -50,8 +52,10 @@ private:
   // The font at that size, opened once and kept.
   Result<_TTF_Font*> Font(const std::filesystem::path& file, int size);
   std::filesystem::path TextFontFile(ArtFont font) const;
+  std::string MakeFingerprint() const;
 
   ArtFontFiles files_;
   bool ttfReady_ = false;
   std::map<std::pair<std::string, int>, FontHandle> fonts_;
+  std::string fingerprint_;  // read once: the font files do not change under a running game
 };

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <optional>
 #include <string>
 
 #include <SDL.h>
 
-#include "platform/log/Debug.h"
 #include "platform/sdl/SdlGeometry.h"
 
 namespace {
@@ -50,39 +48,35 @@ bool FormsRectangle(const std::vector<SDL_Vertex>& v, const std::array<int, 3>& 
          SameColor(color, v[static_cast<size_t>(c)].color) && SameColor(color, v[static_cast<size_t>(c2)].color);
 }
 
-bool IsEmpty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
-
-// The first target pixel the mesh can touch: the layer stores its pixels from there on.
-SDL_Point LayerOrigin(const std::vector<SDL_Vertex>& vertices, const SDL_Rect& clip) {
-  constexpr float kLimit = 1 << 24;
-  float minX = kLimit, minY = kLimit;
-  for (const SDL_Vertex& v : vertices) {
-    if (std::isfinite(v.position.x)) minX = std::min(minX, v.position.x);
-    if (std::isfinite(v.position.y)) minY = std::min(minY, v.position.y);
+// Target pixels a rectangle pair covers (SDL copies it), inside the clip rectangle.
+std::uint64_t RectanglePixels(const std::vector<SDL_Vertex>& v, const int* indices, const SDL_Rect& clip) {
+  float minX = v[static_cast<size_t>(indices[0])].position.x, maxX = minX;
+  float minY = v[static_cast<size_t>(indices[0])].position.y, maxY = minY;
+  for (int i = 1; i < 6; ++i) {
+    const SDL_FPoint p = v[static_cast<size_t>(indices[i])].position;
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
   }
-  return {std::max(clip.x, static_cast<int>(std::max(minX, -kLimit))),
-          std::max(clip.y, static_cast<int>(std::max(minY, -kLimit)))};
+  const float w = std::min(maxX, static_cast<float>(clip.x + clip.w)) - std::max(minX, static_cast<float>(clip.x));
+  const float h = std::min(maxY, static_cast<float>(clip.y + clip.h)) - std::max(minY, static_cast<float>(clip.y));
+  return w > 0 && h > 0 ? static_cast<std::uint64_t>(w * h) : 0;
 }
+
 }  // namespace
 
-SdlMeshDrawer::SdlMeshDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlMeshDrawer::SdlMeshDrawer(SDL_Renderer* renderer, SDL_Surface* offscreen, PixelTally& tally)
+    : renderer_(renderer), offscreen_(offscreen), tally_(tally) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  layer_.flush = [this] { FlushLayer(); };
-}
-
-SdlMeshDrawer::~SdlMeshDrawer() {
-  if (layerTexture_ != nullptr) SDL_DestroyTexture(layerTexture_);
 }
 
 void SdlMeshDrawer::Draw(SDL_Texture* texture, const Pixels* texels, const Mesh2D& mesh) {
   if (mesh.empty()) return;
-  if (!CanRasterize(texture, texels, mesh) || !OpenLayer()) {
+  if (!CanRasterize(texture, texels, mesh) || OpenTarget() == nullptr) {
     DrawScreenMesh(renderer_, texture, mesh);
     return;
   }
   ToSdlVertices(mesh, vertices_);
-  layer_.origin = LayerOrigin(vertices_, layer_.clip);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   const std::vector<int>& indices = mesh.indices;
   std::optional<Triangle> pending;
@@ -91,9 +85,9 @@ void SdlMeshDrawer::Draw(SDL_Texture* texture, const Pixels* texels, const Mesh2
     if (!pending) {
       pending = triangle;
     } else if (FormsRectangle(vertices_, *pending, triangle)) {
-      FlushLayer();
       const int pair[6] = {(*pending)[0], (*pending)[1], (*pending)[2], triangle[0], triangle[1], triangle[2]};
       SubmitToSdl(texture, pair, 6);
+      tally_.pixels += RectanglePixels(vertices_, pair, target_.clip);
       pending.reset();
     } else {
       DrawTriangle(texture, texels, *pending);
@@ -101,9 +95,9 @@ void SdlMeshDrawer::Draw(SDL_Texture* texture, const Pixels* texels, const Mesh2
     }
   }
   if (pending) DrawTriangle(texture, texels, *pending);
-  FlushLayer();
-  if (layer_.pixels != nullptr) SDL_UnlockTexture(layerTexture_);
-  layer_.pixels = nullptr;
+  tally_.pixels += target_.pixelsWritten;
+  target_ = {};
+  sdlPending_ = false;
 }
 
 bool SdlMeshDrawer::CanRasterize(SDL_Texture* texture, const Pixels* texels, const Mesh2D& mesh) const {
@@ -136,75 +130,49 @@ bool SdlMeshDrawer::CanRasterize(SDL_Texture* texture, const Pixels* texels, con
   });
 }
 
-bool SdlMeshDrawer::OpenLayer() {
+SDL_Surface* SdlMeshDrawer::OpenTarget() {
+  SDL_Surface* surface = offscreen_;
+  if (surface == nullptr) {
+    // A window's software renderer draws into the window's surface.
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+  }
   int width = 0, height = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) return false;
-  const bool fresh = layerTexture_ == nullptr || width != layerWidth_ || height != layerHeight_;
-  if (fresh) {
-    if (layerTexture_ != nullptr) SDL_DestroyTexture(layerTexture_);
-    layerTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (layerTexture_ == nullptr) {
-      Debug::LogWarning(std::string("SDL: no layer for drawing triangles, leaving them to SDL: ") + SDL_GetError());
-      return false;
-    }
-    SDL_SetTextureBlendMode(layerTexture_, SDL_BLENDMODE_BLEND);
-    layerWidth_ = width;
-    layerHeight_ = height;
-  }
-  void* pixels = nullptr;
-  if (SDL_LockTexture(layerTexture_, nullptr, &pixels, &layer_.pitch) != 0) return false;
-  layer_.pixels = static_cast<std::uint8_t*>(pixels);
-  if (fresh) {
-    for (int y = 0; y < height; ++y)
-      std::memset(layer_.pixels + static_cast<std::ptrdiff_t>(y) * layer_.pitch, 0, static_cast<size_t>(width) * 4);
-  }
+  if (surface == nullptr || SDL_MUSTLOCK(surface) || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 ||
+      width != surface->w || height != surface->h)
+    return nullptr;
+  std::optional<TargetPixels> target = TargetPixelsOf(*surface);
+  if (!target) return nullptr;
+  // Whatever SDL still holds of earlier drawing lands first.
+  SDL_RenderFlush(renderer_);
+  target_ = *target;
   SDL_Rect viewport;
   SDL_RenderGetViewport(renderer_, &viewport);
   const SDL_Rect bounds{0, 0, width, height};
-  SDL_IntersectRect(&viewport, &bounds, &layer_.clip);
+  SDL_IntersectRect(&viewport, &bounds, &target_.clip);
   if (SDL_RenderIsClipEnabled(renderer_)) {
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer_, &clip);
-    if (!SDL_IntersectRect(&layer_.clip, &clip, &layer_.clip)) layer_.clip = {0, 0, 0, 0};
+    if (!SDL_IntersectRect(&target_.clip, &clip, &target_.clip)) target_.clip = {0, 0, 0, 0};
   }
-  layer_.dirty = {0, 0, 0, 0};
-  return true;
-}
-
-void SdlMeshDrawer::FlushLayer() {
-  if (layer_.pixels == nullptr || IsEmpty(layer_.dirty)) return;
-  const SDL_Rect r = layer_.dirty;
-  const SDL_Rect stored{r.x - layer_.origin.x, r.y - layer_.origin.y, r.w, r.h};
-  SDL_UnlockTexture(layerTexture_);
-  SDL_RenderCopy(renderer_, layerTexture_, &stored, &r);
-  layer_.dirty = {0, 0, 0, 0};
-  void* pixels = nullptr;
-  // Locking waits for the copy above, so the layer can be cleared for what follows.
-  if (SDL_LockTexture(layerTexture_, nullptr, &pixels, &layer_.pitch) != 0) {
-    Debug::LogError(std::string("SDL: cannot reopen the triangle layer: ") + SDL_GetError());
-    layer_.pixels = nullptr;
-    return;
-  }
-  layer_.pixels = static_cast<std::uint8_t*>(pixels);
-  for (int y = stored.y; y < stored.y + stored.h; ++y) {
-    std::memset(
-        layer_.pixels + static_cast<std::ptrdiff_t>(y) * layer_.pitch + static_cast<std::ptrdiff_t>(stored.x) * 4, 0,
-        static_cast<size_t>(r.w) * 4);
-  }
+  return surface;
 }
 
 void SdlMeshDrawer::DrawTriangle(SDL_Texture* texture, const Pixels* texels, const Triangle& t) {
   const SDL_Vertex& a = vertices_[static_cast<size_t>(t[0])];
   const SDL_Vertex& b = vertices_[static_cast<size_t>(t[1])];
   const SDL_Vertex& c = vertices_[static_cast<size_t>(t[2])];
-  if (layer_.pixels != nullptr && SameColor(a.color, b.color) && SameColor(a.color, c.color)) {
-    RasterizeTriangle(layer_, texture != nullptr ? texels : nullptr, a, b, c);
+  if (!SameColor(a.color, b.color) || !SameColor(a.color, c.color)) {
+    SubmitToSdl(texture, t.data(), 3);
     return;
   }
-  FlushLayer();
-  SubmitToSdl(texture, t.data(), 3);
+  // What was handed to SDL for this mesh lands before the pixels written over it.
+  if (sdlPending_) SDL_RenderFlush(renderer_);
+  sdlPending_ = false;
+  RasterizeTriangle(target_, texture != nullptr ? texels : nullptr, a, b, c);
 }
 
 void SdlMeshDrawer::SubmitToSdl(SDL_Texture* texture, const int* indices, int count) {
   SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices, count);
+  sdlPending_ = true;
 }

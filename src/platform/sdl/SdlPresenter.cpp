@@ -64,8 +64,8 @@ SdlPresenter::SdlPresenter(std::unique_ptr<SdlLibraries> libraries, SDL_Window* 
     : libraries_(std::move(libraries)), window_(window), surface_(surface), renderer_(renderer) {
   textures_ = std::make_unique<SdlTextureCache>(renderer_);
   texts_ = std::make_unique<SdlTextCache>(renderer_);
-  world_ = std::make_unique<SdlWorldDrawer>(renderer_, *textures_, *texts_);
-  ui_ = std::make_unique<SdlUiDrawer>(renderer_, *textures_, *texts_);
+  world_ = std::make_unique<SdlWorldDrawer>(renderer_, surface_, frameTally_, *textures_, *texts_);
+  ui_ = std::make_unique<SdlUiDrawer>(renderer_, surface_, frameTally_, *textures_, *texts_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   UpdateSize();
   Text::SetMeasurer([texts = texts_.get()](const std::string& font, int fontSize, FontStyle style, std::string_view s) {
@@ -113,6 +113,7 @@ void SdlPresenter::DrawFrame() {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+  frameTally_.pixels = static_cast<std::uint64_t>(width_) * static_cast<std::uint64_t>(height_);
   for (const Camera* camera : Camera::allCameras()) world_->DrawCamera(*camera);
   for (const Canvas* canvas : Canvas::ActiveRootCanvases()) ui_->DrawCanvas(*canvas);
 }

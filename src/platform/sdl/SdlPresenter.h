@@ -7,6 +7,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/Pixels.h"
+#include "platform/sdl/SdlMeshDrawer.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -54,6 +55,10 @@ public:
   SDL_Window* window() const { return window_; }
   SdlTextureCache& textures() { return *textures_; }
   SdlTextCache& texts() { return *texts_; }
+  // The surface a headless presenter draws into (null for a window).
+  SDL_Surface* offscreen() const { return surface_; }
+  // Target pixels the last drawn frame wrote, overdraw included.
+  std::uint64_t pixelsWritten() const { return frameTally_.pixels; }
 
   using EventListener = std::function<void(const SDL_Event&)>;
   void AddEventListener(EventListener listener) { listeners_.push_back(std::move(listener)); }
@@ -83,4 +88,5 @@ private:
   std::function<void()> guiBegin_;
   std::function<void()> guiEnd_;
   bool drawOnRead_ = false;
+  PixelTally frameTally_;
 };

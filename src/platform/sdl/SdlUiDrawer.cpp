@@ -90,5 +90,6 @@ void SdlUiDrawer::DrawText(const Canvas& canvas, Text& text, float alpha) {
   }
   SDL_SetTextureAlphaMod(rendered.texture, ToByte(a));
   SDL_RenderCopyF(renderer_, rendered.texture, nullptr, &dst);
+  tally_.pixels += static_cast<std::uint64_t>(std::lround(w * h));
   if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
 }

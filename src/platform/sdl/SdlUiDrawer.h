@@ -15,8 +15,10 @@ class Text;
 // on top, each element's alpha multiplied by the group alpha of every CanvasGroup above it.
 class SdlUiDrawer {
 public:
-  SdlUiDrawer(SDL_Renderer* renderer, SdlTextureCache& textures, SdlTextCache& texts)
-      : renderer_(renderer), textures_(textures), texts_(texts), meshes_(renderer) {}
+  // `offscreen` and `tally` are as the mesh drawer takes them.
+  SdlUiDrawer(SDL_Renderer* renderer, SDL_Surface* offscreen, PixelTally& tally, SdlTextureCache& textures,
+              SdlTextCache& texts)
+      : renderer_(renderer), tally_(tally), textures_(textures), texts_(texts), meshes_(renderer, offscreen, tally) {}
 
   void DrawCanvas(const Canvas& canvas);
 
@@ -26,6 +28,7 @@ private:
   void DrawText(const Canvas& canvas, Text& text, float alpha);
 
   SDL_Renderer* renderer_;
+  PixelTally& tally_;
   SdlTextureCache& textures_;
   SdlTextCache& texts_;
   SdlMeshDrawer meshes_;

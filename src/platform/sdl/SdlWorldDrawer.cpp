@@ -39,6 +39,7 @@ void SdlWorldDrawer::DrawCamera(const Camera& camera) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
     SDL_RenderFillRect(renderer_, &clip);
+    tally_.pixels += static_cast<std::uint64_t>(clip.w) * static_cast<std::uint64_t>(clip.h);
   }
   for (const DrawItem& item : CollectDrawItems(camera)) {
     if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer)) {

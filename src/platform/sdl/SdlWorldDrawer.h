@@ -15,8 +15,10 @@ class TextMesh;
 // renderer in sorting order, each quad projected corner by corner through the camera.
 class SdlWorldDrawer {
 public:
-  SdlWorldDrawer(SDL_Renderer* renderer, SdlTextureCache& textures, SdlTextCache& texts)
-      : renderer_(renderer), textures_(textures), texts_(texts), meshes_(renderer) {}
+  // `offscreen` and `tally` are as the mesh drawer takes them.
+  SdlWorldDrawer(SDL_Renderer* renderer, SDL_Surface* offscreen, PixelTally& tally, SdlTextureCache& textures,
+                 SdlTextCache& texts)
+      : renderer_(renderer), tally_(tally), textures_(textures), texts_(texts), meshes_(renderer, offscreen, tally) {}
 
   void DrawCamera(const Camera& camera);
 
@@ -26,6 +28,7 @@ private:
   void DrawParticles(const Camera& camera, const ParticleSystem& particles);
 
   SDL_Renderer* renderer_;
+  PixelTally& tally_;
   SdlTextureCache& textures_;
   SdlTextCache& texts_;
   SdlMeshDrawer meshes_;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include <SDL_endian.h>
+#include <SDL_pixels.h>
 
 namespace {
 using Int = std::int64_t;
@@ -54,28 +55,41 @@ void NarrowSpan(const Edge& e, Int& lo, Int& hi) {
   }
 }
 
-// A texel coordinate numerator / area as quotient and remainder, stepped exactly: the same
-// texel SDL's per-pixel division picks.
+// A texel coordinate numerator / area as quotient and remainder, with its step along a row
+// split the same way: the start of exact stepping (SpanTexels).
 struct Stepper {
-  Int q = 0, r = 0, dq = 0, dr = 0, area = 1;
-  Stepper(Int numerator, Int step, Int a) : area(a) {
-    q = FloorDiv(numerator, a);
-    r = numerator - q * a;
-    dq = FloorDiv(step, a);
-    dr = step - dq * a;
-  }
-  // Branch-free: the carry comes in an irregular pattern that would defeat prediction.
-  void Next() {
-    r += dr;
-    const Int carry = r >= area ? 1 : 0;
-    q += dq + carry;
-    r -= carry * area;
+  Int q = 0, r = 0, dq = 0, dr = 0;
+  Stepper(Int numerator, Int step, Int area) {
+    q = FloorDiv(numerator, area);
+    r = numerator - q * area;
+    dq = FloorDiv(step, area);
+    dr = step - dq * area;
   }
 };
 
-// Pixels as 32-bit words holding the bytes R, G, B, A in memory order.
-constexpr int kAlphaShift = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 24 : 0;
-bool Opaque(std::uint32_t pixel) { return ((pixel >> kAlphaShift) & 0xffu) != 0; }
+// The texel of each pixel along a row, stepped exactly: the same texel SDL's per-pixel division
+// picks. Both axes' quotients live in one texel index (row * width + column) and only their
+// remainders step apart, so the loop keeps everything in registers. Branch-free: the carries
+// come in an irregular pattern that would defeat prediction.
+struct SpanTexels {
+  Int index, ru, rv, dru, drv, area, step, width;
+  SpanTexels(const Stepper& u, const Stepper& v, Int a, Int w)
+      : index(v.q * w + u.q), ru(u.r), rv(v.r), dru(u.dr), drv(v.dr), area(a), step(u.dq + v.dq * w), width(w) {}
+  void Next() {
+    ru += dru;
+    rv += drv;
+    const Int carryU = ru >= area ? 1 : 0;
+    const Int carryV = rv >= area ? 1 : 0;
+    ru -= area & -carryU;
+    rv -= area & -carryV;
+    index += step + carryU + (width & -carryV);
+  }
+};
+
+// Texels as 32-bit words holding the bytes R, G, B, A in memory order.
+constexpr int ByteShift(int byte) { return SDL_BYTEORDER == SDL_LIL_ENDIAN ? 8 * byte : 24 - 8 * byte; }
+constexpr int kAlphaShift = ByteShift(3);
+constexpr std::uint32_t kAlphaMask = 0xffu << kAlphaShift;
 
 std::uint32_t Load(const std::uint8_t* p) {
   std::uint32_t word;
@@ -93,39 +107,90 @@ std::uint8_t Modulate(std::uint8_t channel, std::uint8_t by) {
   return static_cast<std::uint8_t>(static_cast<unsigned>(channel) * by / 255u);
 }
 
-void MarkDirty(TriangleLayer& layer, const SDL_Rect& box) {
-  if (layer.dirty.w <= 0 || layer.dirty.h <= 0) {
-    layer.dirty = box;
-  } else {
-    SDL_UnionRect(&layer.dirty, &box, &layer.dirty);
+// Over a target in the textures' own layout SDL's blitter takes, per byte, s * a / 256 plus
+// d * (255 - a) / 256, each truncated, with the alpha byte counting as 255; an opaque texel is
+// copied. Two bytes at a time: no product leaves its 16 bits.
+struct BlendTextureLayout {
+  void operator()(std::uint8_t* dst, std::uint32_t texel, std::uint32_t a) const {
+    if (a == 255) {
+      std::memcpy(dst, &texel, sizeof texel);
+      return;
+    }
+    const std::uint32_t d = Load(dst), na = 255 - a, s = texel | kAlphaMask;
+    const std::uint32_t even =
+        (((s & 0x00ff00ffu) * a >> 8) & 0x00ff00ffu) + (((d & 0x00ff00ffu) * na >> 8) & 0x00ff00ffu);
+    const std::uint32_t odd =
+        ((((s >> 8) & 0x00ff00ffu) * a >> 8) & 0x00ff00ffu) + ((((d >> 8) & 0x00ff00ffu) * na >> 8) & 0x00ff00ffu);
+    const std::uint32_t out = even | (odd << 8);
+    std::memcpy(dst, &out, sizeof out);
+  }
+};
+
+// Over any other 32-bit layout SDL's blitter takes d + (s - d) * a / 256, rounded down, and
+// alpha a + da * (255 - a) / 256; bits outside the channels are kept.
+struct BlendOtherLayout {
+  int shifts[3];  // red, green, blue in the target
+  int alphaShift;
+  std::uint32_t kept;  // the target bits no channel uses
+  void operator()(std::uint8_t* dst, std::uint32_t texel, std::uint32_t a) const {
+    const std::uint32_t d = Load(dst);
+    std::uint32_t out = d & kept;
+    for (int c = 0; c < 3; ++c) {
+      const auto s = static_cast<int>((texel >> ByteShift(c)) & 0xffu);
+      const auto old = static_cast<int>((d >> shifts[c]) & 0xffu);
+      const int mixed = a == 255 ? s : old + (((s - old) * static_cast<int>(a)) >> 8);
+      out |= static_cast<std::uint32_t>(mixed) << shifts[c];
+    }
+    if (alphaShift >= 0) {
+      const std::uint32_t old = (d >> alphaShift) & 0xffu;
+      out |= (a == 255 ? 255u : a + ((old * (255 - a)) >> 8)) << alphaShift;
+    }
+    std::memcpy(dst, &out, sizeof out);
+  }
+};
+
+// Blends `count` pixels of one row from `dst` on; shade(index) gives each pixel's texel word,
+// fully transparent ones leave the target as it is.
+template <typename Shade, typename Blend>
+void WriteSpan(std::uint8_t* dst, Int count, SpanTexels texels, Shade shade, Blend blend) {
+  for (Int i = 0; i < count; ++i, dst += 4, texels.Next()) {
+    const std::uint32_t texel = shade(texels.index);
+    const std::uint32_t a = (texel >> kAlphaShift) & 0xffu;
+    if (a != 0) blend(dst, texel, a);
   }
 }
-
-// Writes `count` pixels of row y from target column x on; shade(u, v) gives each pixel's word,
-// transparent ones leave the layer as it is. False when the layer was lost in a flush.
-template <typename Shade>
-bool WriteSpan(TriangleLayer& layer, const SDL_Rect& box, Int x, Int y, Int count, Stepper u, Stepper v, Shade shade) {
-  // Locals, not members: the stores below could alias members and force reloads.
-  const Int pitch = layer.pitch;
-  std::uint8_t* dst = layer.pixels + (y - layer.origin.y) * pitch + (x - layer.origin.x) * 4;
-  for (Int i = 0; i < count; ++i, dst += 4, u.Next(), v.Next()) {
-    const std::uint32_t pixel = shade(u.q, v.q);
-    if (!Opaque(pixel)) continue;
-    if (Opaque(Load(dst))) {
-      layer.flush();
-      if (layer.pixels == nullptr) return false;
-      MarkDirty(layer, box);
-      dst = layer.pixels + (y - layer.origin.y) * pitch + (x + i - layer.origin.x) * 4;
-    }
-    std::memcpy(dst, &pixel, sizeof pixel);
-  }
-  return true;
+// Whether the colour channels sit where they do in the RGBA textures.
+bool InTextureLayout(const SDL_PixelFormat& f) {
+  static const std::array<Uint32, 3> kTexture = [] {
+    int bits = 0;
+    Uint32 r = 0, g = 0, b = 0, a = 0;
+    SDL_PixelFormatEnumToMasks(SDL_PIXELFORMAT_RGBA32, &bits, &r, &g, &b, &a);
+    return std::array<Uint32, 3>{r, g, b};
+  }();
+  return f.Rmask == kTexture[0] && f.Gmask == kTexture[1] && f.Bmask == kTexture[2];
 }
 }  // namespace
 
-void RasterizeTriangle(TriangleLayer& layer, const Pixels* texels, const SDL_Vertex& v0, const SDL_Vertex& v1,
+std::optional<TargetPixels> TargetPixelsOf(SDL_Surface& surface) {
+  const SDL_PixelFormat& f = *surface.format;
+  if (f.BytesPerPixel != 4 || f.Rloss != 0 || f.Gloss != 0 || f.Bloss != 0 || f.Rshift % 8 != 0 || f.Gshift % 8 != 0 ||
+      f.Bshift % 8 != 0 || (f.Amask != 0 && (f.Aloss != 0 || f.Ashift % 8 != 0)) || surface.pixels == nullptr)
+    return std::nullopt;
+  TargetPixels target;
+  target.pixels = static_cast<std::uint8_t*>(surface.pixels);
+  target.pitch = surface.pitch;
+  target.clip = {0, 0, surface.w, surface.h};
+  target.redShift = f.Rshift;
+  target.greenShift = f.Gshift;
+  target.blueShift = f.Bshift;
+  target.alphaShift = f.Amask != 0 ? f.Ashift : -1;
+  target.textureLayout = InTextureLayout(f);
+  return target;
+}
+
+void RasterizeTriangle(TargetPixels& target, const Pixels* texels, const SDL_Vertex& v0, const SDL_Vertex& v1,
                        const SDL_Vertex& v2) {
-  if (layer.pixels == nullptr) return;
+  if (target.pixels == nullptr) return;
   const std::array<const SDL_Vertex*, 3> v{&v0, &v1, &v2};
   for (const SDL_Vertex* p : v) {
     if (!std::isfinite(p->position.x) || !std::isfinite(p->position.y)) return;
@@ -138,13 +203,11 @@ void RasterizeTriangle(TriangleLayer& layer, const Pixels* texels, const SDL_Ver
   Int area = Cross(d0, d1, d2.x, d2.y);
   if (area == 0) return;
 
-  const Int left = std::max<Int>(std::min({d0.x, d1.x, d2.x}) / kOne, layer.clip.x);
-  const Int right = std::min<Int>(std::max({d0.x, d1.x, d2.x}) / kOne, layer.clip.x + layer.clip.w);
-  const Int top = std::max<Int>(std::min({d0.y, d1.y, d2.y}) / kOne, layer.clip.y);
-  const Int bottom = std::min<Int>(std::max({d0.y, d1.y, d2.y}) / kOne, layer.clip.y + layer.clip.h);
+  const Int left = std::max<Int>(std::min({d0.x, d1.x, d2.x}) / kOne, target.clip.x);
+  const Int right = std::min<Int>(std::max({d0.x, d1.x, d2.x}) / kOne, target.clip.x + target.clip.w);
+  const Int top = std::max<Int>(std::min({d0.y, d1.y, d2.y}) / kOne, target.clip.y);
+  const Int bottom = std::min<Int>(std::max({d0.y, d1.y, d2.y}) / kOne, target.clip.y + target.clip.h);
   if (left >= right || top >= bottom) return;
-  const SDL_Rect box{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
-                     static_cast<int>(bottom - top)};
 
   // Texel corners: truncated, the far edge pulled in by one as SDL does, kept inside the image.
   std::array<Point, 3> s{};
@@ -180,33 +243,51 @@ void RasterizeTriangle(TriangleLayer& layer, const Pixels* texels, const SDL_Ver
   const Int uStepX = u.At(edges[0].stepX, edges[1].stepX) - u.base;
   const Int wStepX = w.At(edges[0].stepX, edges[1].stepX) - w.base;
 
-  MarkDirty(layer, box);
+  // The shaders and blenders hold copies, never references: every pixel store could alias
+  // whatever they refer to and force it to be read again for the next pixel.
   const std::uint8_t* const texture = texels != nullptr ? texels->rgba.data() : nullptr;
   const Int textureWidth = texels != nullptr ? texels->width : 0;
   const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
   const std::array<std::uint8_t, 4> fill{color.r, color.g, color.b, color.a};
   const std::uint32_t fillWord = Load(fill.data());
-  const auto texel = [&](Int tu, Int tv) { return texture + (tv * textureWidth + tu) * 4; };
-  const auto copied = [&](Int tu, Int tv) { return Load(texel(tu, tv)); };
-  const auto tinted = [&](Int tu, Int tv) {
-    const std::uint8_t* t = texel(tu, tv);
+  const auto copied = [texture](Int index) { return Load(texture + index * 4); };
+  const auto tinted = [texture, color](Int index) {
+    const std::uint8_t* t = texture + index * 4;
     const std::array<std::uint8_t, 4> out{Modulate(t[0], color.r), Modulate(t[1], color.g), Modulate(t[2], color.b),
                                           Modulate(t[3], color.a)};
     return Load(out.data());
   };
-  const auto filled = [&](Int, Int) { return fillWord; };
-  for (Int y = top; y < bottom; ++y) {
-    Int lo = 0, hi = right - left;
-    for (const Edge& e : edges) NarrowSpan(e, lo, hi);
-    if (lo < hi) {
-      const Int w0 = edges[0].row + lo * edges[0].stepX, w1 = edges[1].row + lo * edges[1].stepX;
-      const Stepper tu(u.At(w0, w1), uStepX, area), tv(w.At(w0, w1), wStepX, area);
-      const Int x = left + lo, count = hi - lo;
-      const bool kept = texture == nullptr ? WriteSpan(layer, box, x, y, count, tu, tv, filled)
-                        : plain            ? WriteSpan(layer, box, x, y, count, tu, tv, copied)
-                                           : WriteSpan(layer, box, x, y, count, tu, tv, tinted);
-      if (!kept) return;
+  const auto filled = [fillWord](Int) { return fillWord; };
+  const auto rows = [&](const auto& blend) {
+    const Int pitch = target.pitch;
+    for (Int y = top; y < bottom; ++y) {
+      Int lo = 0, hi = right - left;
+      for (const Edge& e : edges) NarrowSpan(e, lo, hi);
+      if (lo < hi) {
+        const Int w0 = edges[0].row + lo * edges[0].stepX, w1 = edges[1].row + lo * edges[1].stepX;
+        const SpanTexels tex(Stepper(u.At(w0, w1), uStepX, area), Stepper(w.At(w0, w1), wStepX, area), area,
+                             textureWidth);
+        std::uint8_t* dst = target.pixels + y * pitch + (left + lo) * 4;
+        const Int count = hi - lo;
+        if (texture == nullptr) {
+          WriteSpan(dst, count, tex, filled, blend);
+        } else if (plain) {
+          WriteSpan(dst, count, tex, copied, blend);
+        } else {
+          WriteSpan(dst, count, tex, tinted, blend);
+        }
+        target.pixelsWritten += static_cast<std::uint64_t>(count);
+      }
+      for (Edge& e : edges) e.row += e.stepY;
     }
-    for (Edge& e : edges) e.row += e.stepY;
+  };
+  if (target.textureLayout) {
+    rows(BlendTextureLayout{});
+  } else {
+    std::uint32_t kept = ~std::uint32_t{0};
+    for (int shift : {target.redShift, target.greenShift, target.blueShift, target.alphaShift}) {
+      if (shift >= 0) kept &= ~(0xffu << shift);
+    }
+    rows(BlendOtherLayout{{target.redShift, target.greenShift, target.blueShift}, target.alphaShift, kept});
   }
 }

@@ -120,10 +120,14 @@ Routine LineBehavior::LineBurnC(int dotCount, float /*burnDelay*/, Callback comp
   const auto running = [this] { return isSelected_ && !burnCancel; };
   if (running() && !dotList.empty()) {
     const std::size_t group = static_cast<std::size_t>(std::max(1, dotCount));
+    // The first pass draws the line and the second erases it. Each sets its dots rather than
+    // flipping them: the win show may light or hide the same dots meanwhile, and a flip would
+    // then leave them lit after the burn.
     for (int pass = 0; pass < 2; ++pass) {
+      const bool shown = pass == 0;
       for (std::size_t i = 0; i < dotList.size() && running(); i += group) {
         for (std::size_t k = i; k < std::min(i + group, dotList.size()); ++k) {
-          if (GameObject* dot = dotList[k].get()) dot->SetActive(!dot->activeSelf());
+          if (GameObject* dot = dotList[k].get()) dot->SetActive(shown);
         }
         co_await WaitEndOfFrame();
       }

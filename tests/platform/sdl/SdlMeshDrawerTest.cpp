@@ -108,7 +108,8 @@ TEST_P(SdlMeshDrawerMatchesSdl, SamePixelsAsSdlGeometry) {
   ASSERT_TRUE(!c.textured || texture != nullptr);
   const Pixels* source = c.textured ? TextureStore::Get(id) : nullptr;
   const Pixels expected = FrameOf(c.clipped, [&] { DrawScreenMesh(presenter->renderer(), texture, mesh); });
-  SdlMeshDrawer drawer(presenter->renderer());
+  PixelTally tally;
+  SdlMeshDrawer drawer(presenter->renderer(), presenter->offscreen(), tally);
   const Pixels actual = FrameOf(c.clipped, [&] { drawer.Draw(texture, source, mesh); });
   const Pixels background = FrameOf(c.clipped, [] {});
   ASSERT_EQ(actual.rgba.size(), expected.rgba.size());

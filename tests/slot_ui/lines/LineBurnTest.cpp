@@ -115,6 +115,25 @@ TEST(LineBurn, CancelAndReplaceStopTheRunningBurn) {
   EXPECT_EQ(ends, 1) << "the replaced burn never completes";
 }
 
+// The win show lights or hides a line's dots on its own; when it does so while a burn draws or
+// holds the line, the burn still ends with every dot hidden (a flip of each dot would leave the
+// ones the show switched lit).
+TEST(LineBurn, ABurnEndsHiddenWhateverTheWinShowDidMeanwhile) {
+  struct Case {
+    int framesIntoBurn;  // when the show switches the dots: while drawing (1, 2) or drawn (30)
+    bool lit;
+  };
+  for (const Case& c : std::vector<Case>{{1, true}, {2, true}, {30, true}, {1, false}, {30, false}}) {
+    TenDots rig;
+    rig.line->Select(false, 0.0f);
+    rig.engine.RunFrames(c.framesIntoBurn);
+    rig.line->SetLineVisible(c.lit);
+    rig.Run(400);
+    EXPECT_TRUE(LinesRig::VisibleDots(*rig.line).empty())
+        << (c.lit ? "lit" : "hidden") << " " << c.framesIntoBurn << " frames into the burn";
+  }
+}
+
 TEST(LineBurn, UnselectedOrDotlessLineEndsAtOnce) {
   TenDots rig;
   bool ended = false;

@@ -30,22 +30,56 @@ void AddTone(std::vector<float>& out, double start, double duration, double freq
   const auto first = static_cast<long>(std::llround(start * kSampleRate));
   const auto count = static_cast<long>(std::llround(duration * kSampleRate));
   const double nyquist = kSampleRate * 0.45;
-  std::vector<double> phases(partials.size(), 0.0);
+  if (glideTo > 0) {
+    std::vector<double> phases(partials.size(), 0.0);
+    for (long i = 0; i < count; ++i) {
+      const long at = first + i;
+      if (at < 0) continue;
+      if (at >= static_cast<long>(out.size())) break;
+      const double t = static_cast<double>(i) / kSampleRate;
+      const double f = frequency * std::pow(glideTo / frequency, t / duration);
+      double sample = 0;
+      for (size_t p = 0; p < partials.size(); ++p) {
+        const double pf = f * partials[p].ratio;
+        if (pf >= nyquist) continue;
+        phases[p] += 2.0 * std::numbers::pi * pf / kSampleRate;
+        sample += partials[p].amplitude * std::exp(-partials[p].extraDecay * t) * std::sin(phases[p]);
+      }
+      out[static_cast<size_t>(at)] += static_cast<float>(amplitude * envelope.Level(t, duration) * sample);
+    }
+    return;
+  }
+  // At a steady pitch each partial is a unit phasor turned by the same angle every sample and
+  // faded by the same factor: the sine and decay of calling sin() and exp() per sample, for a
+  // few multiplies (the music loop alone is millions of partial samples, made at start-up).
+  struct Voice {
+    double cos = 1, sin = 0, stepCos, stepSin, gain, fade;
+  };
+  std::vector<Voice> voices;
+  for (const Partial& partial : partials) {
+    const double pf = frequency * partial.ratio;
+    if (pf >= nyquist) continue;
+    const double step = 2.0 * std::numbers::pi * pf / kSampleRate;
+    voices.push_back(
+        {1, 0, std::cos(step), std::sin(step), partial.amplitude, std::exp(-partial.extraDecay / kSampleRate)});
+  }
   for (long i = 0; i < count; ++i) {
     const long at = first + i;
-    if (at < 0) continue;
     if (at >= static_cast<long>(out.size())) break;
-    const double t = static_cast<double>(i) / kSampleRate;
-    const double f = glideTo > 0 ? frequency * std::pow(glideTo / frequency, t / duration) : frequency;
-    const double level = envelope.Level(t, duration);
-    double sample = 0;
-    for (size_t p = 0; p < partials.size(); ++p) {
-      const double pf = f * partials[p].ratio;
-      if (pf >= nyquist) continue;
-      phases[p] += 2.0 * std::numbers::pi * pf / kSampleRate;
-      sample += partials[p].amplitude * std::exp(-partials[p].extraDecay * t) * std::sin(phases[p]);
+    if (at < 0) {  // before the buffer the tone fades but does not sound
+      for (Voice& v : voices) v.gain *= v.fade;
+      continue;
     }
-    out[static_cast<size_t>(at)] += static_cast<float>(amplitude * level * sample);
+    double sample = 0;
+    for (Voice& v : voices) {
+      const double c = v.cos * v.stepCos - v.sin * v.stepSin;
+      v.sin = v.sin * v.stepCos + v.cos * v.stepSin;
+      v.cos = c;
+      sample += v.gain * v.sin;
+      v.gain *= v.fade;
+    }
+    const double t = static_cast<double>(i) / kSampleRate;
+    out[static_cast<size_t>(at)] += static_cast<float>(amplitude * envelope.Level(t, duration) * sample);
   }
 }
 
