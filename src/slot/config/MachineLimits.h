@@ -6,9 +6,12 @@ namespace Zelto {
 
 // Upper bounds of the sizes and counts a machine file may ask for. Each lies well above the
 // largest shipped machine (5 reels of at most 4 rows, 30 tiles, strips of 40, 30 pay rows,
-// 243 lines) and what a designer would reasonably build, and low enough that the start-up
-// (scene objects per tile and line, the wild variants of the pay table) and a spin's evaluation
-// (every line against every row) stay within a frame or two. The machine-file README lists them.
+// 243 lines) and what a designer would reasonably build, and low enough that no file can exhaust
+// memory or time at start-up (scene objects per tile and line, the wild variants of the pay
+// table) or make a frame or a spin's evaluation (every line against every row) crawl. Lines are
+// the dearest: each is a scene object with a trail of dots, and 1024 of them (every line of a
+// 4 x 5 machine) cost a frame about a millisecond where 4096 cost twenty. The machine-file
+// README lists the bounds.
 struct MachineLimits {
   static constexpr std::int32_t kSymbols = 100;  // slotIcons
   static constexpr std::int32_t kReels = 10;     // reels, and so entries of a pay row or line
@@ -20,7 +23,7 @@ struct MachineLimits {
   static constexpr std::int32_t kFullPayRows = 5000;        // payTable with every row's wild variants
   static constexpr std::int32_t kScatterRows = 100;         // scatterPayTable
   static constexpr std::int32_t kEventHandlers = 16;        // names in one LineEvent or WinEvent
-  static constexpr std::int32_t kLines = 4096;              // lines, authored or made by createAllPossibleLines
+  static constexpr std::int32_t kLines = 1024;              // lines, authored or made by createAllPossibleLines
   static constexpr std::int32_t kCurvePoints = 64;          // handlesPositions of one line
   static constexpr std::int32_t kSpinSpeedMultiplier = 20;  // whole strips added to a main phase
 
