@@ -59,22 +59,33 @@ void NarrowSpan(const Edge& e, Int& lo, Int& hi) {
 // split the same way: the start of exact stepping (SpanTexels).
 struct Stepper {
   Int q = 0, r = 0, dq = 0, dr = 0;
-  Stepper(Int numerator, Int step, Int area) {
+  // The step along a row, divided once per triangle.
+  struct Step {
+    Int dq, dr;
+    Step(Int step, Int area) : dq(FloorDiv(step, area)), dr(step - FloorDiv(step, area) * area) {}
+  };
+  Stepper(Int numerator, const Step& step, Int area) : dq(step.dq), dr(step.dr) {
     q = FloorDiv(numerator, area);
     r = numerator - q * area;
-    dq = FloorDiv(step, area);
-    dr = step - dq * area;
   }
 };
 
 // The texel of each pixel along a row, stepped exactly: the same texel SDL's per-pixel division
-// picks. Both axes' quotients live in one texel index (row * width + column) and only their
-// remainders step apart, so the loop keeps everything in registers. Branch-free: the carries
-// come in an irregular pattern that would defeat prediction.
+// picks. Both axes' quotients live in one texel pointer and only their remainders step apart,
+// so the loop keeps everything in registers. Branch-free: the carries come in an irregular
+// pattern that would defeat prediction.
 struct SpanTexels {
-  Int index, ru, rv, dru, drv, area, step, width;
-  SpanTexels(const Stepper& u, const Stepper& v, Int a, Int w)
-      : index(v.q * w + u.q), ru(u.r), rv(v.r), dru(u.dr), drv(v.dr), area(a), step(u.dq + v.dq * w), width(w) {}
+  const std::uint8_t* at;
+  Int ru, rv, dru, drv, area, step, rowBytes;
+  SpanTexels(const std::uint8_t* texture, const Stepper& u, const Stepper& v, Int a, Int width)
+      : at(texture + (v.q * width + u.q) * 4),
+        ru(u.r),
+        rv(v.r),
+        dru(u.dr),
+        drv(v.dr),
+        area(a),
+        step((u.dq + v.dq * width) * 4),
+        rowBytes(width * 4) {}
   void Next() {
     ru += dru;
     rv += drv;
@@ -82,8 +93,69 @@ struct SpanTexels {
     const Int carryV = rv >= area ? 1 : 0;
     ru -= area & -carryU;
     rv -= area & -carryV;
-    index += step + carryU + (width & -carryV);
+    at += step + (4 & -carryU) + (rowBytes & -carryV);
   }
+  const std::uint8_t* Texel() const { return at; }
+};
+
+// The same where the row of texels stays one along the span (a sprite not turned in the screen
+// plane, however it is scaled or tipped): one axis to step.
+struct RowTexels {
+  const std::uint8_t* at;
+  Int r, dr, area, step;
+  RowTexels(const std::uint8_t* texture, const Stepper& u, const Stepper& v, Int a, Int width)
+      : at(texture + (v.q * width + u.q) * 4), r(u.r), dr(u.dr), area(a), step(u.dq * 4) {}
+  void Next() {
+    r += dr;
+    const Int carry = r >= area ? 1 : 0;
+    r -= area & -carry;
+    at += step + (4 & -carry);
+  }
+  const std::uint8_t* Texel() const { return at; }
+};
+
+// In a triangle small enough (FitsFixedPoint) the coordinates step as 32.32 fixed-point numbers
+// instead, which costs a few adds a pixel. Each starts half the smallest gap between two exact
+// values (1 / area) above its exact value and each floored step loses less than one unit, so
+// for as many steps as the triangle's widest row it stays above the exact value and below the
+// next whole texel: it floors to the same texel.
+constexpr int kFraction = 32;
+bool FitsFixedPoint(Int area, Int widestRow) { return (Int{1} << (kFraction - 1)) / area >= widestRow + 1; }
+Int FixedStart(const Stepper& s, Int area) {
+  return s.q * (Int{1} << kFraction) + (s.r << kFraction) / area + (Int{1} << (kFraction - 1)) / area;
+}
+Int FixedStep(const Stepper& s, Int area) { return s.dq * (Int{1} << kFraction) + (s.dr << kFraction) / area; }
+
+struct FixedSpanTexels {
+  const std::uint8_t* texture;
+  Int u, v, du, dv, width;
+  FixedSpanTexels(const std::uint8_t* t, const Stepper& su, const Stepper& sv, Int area, Int w)
+      : texture(t),
+        u(FixedStart(su, area)),
+        v(FixedStart(sv, area)),
+        du(FixedStep(su, area)),
+        dv(FixedStep(sv, area)),
+        width(w) {}
+  void Next() {
+    u += du;
+    v += dv;
+  }
+  const std::uint8_t* Texel() const { return texture + ((v >> kFraction) * width + (u >> kFraction)) * 4; }
+};
+
+struct FixedRowTexels {
+  const std::uint8_t* row;
+  Int u, du;
+  FixedRowTexels(const std::uint8_t* t, const Stepper& su, const Stepper& sv, Int area, Int width)
+      : row(t + sv.q * width * 4), u(FixedStart(su, area)), du(FixedStep(su, area)) {}
+  void Next() { u += du; }
+  const std::uint8_t* Texel() const { return row + (u >> kFraction) * 4; }
+};
+
+// No texture: every pixel takes the colour.
+struct NoTexels {
+  void Next() {}
+  const std::uint8_t* Texel() const { return nullptr; }
 };
 
 // Texels as 32-bit words holding the bytes R, G, B, A in memory order.
@@ -149,16 +221,17 @@ struct BlendOtherLayout {
   }
 };
 
-// Blends `count` pixels of one row from `dst` on; shade(index) gives each pixel's texel word,
-// fully transparent ones leave the target as it is.
-template <typename Shade, typename Blend>
-void WriteSpan(std::uint8_t* dst, Int count, SpanTexels texels, Shade shade, Blend blend) {
-  for (Int i = 0; i < count; ++i, dst += 4, texels.Next()) {
-    const std::uint32_t texel = shade(texels.index);
-    const std::uint32_t a = (texel >> kAlphaShift) & 0xffu;
-    if (a != 0) blend(dst, texel, a);
+// Blends `count` pixels of one row from `dst` on; shade(texel) gives each pixel's word, fully
+// transparent ones leave the target as it is.
+template <typename Texels, typename Shade, typename Blend>
+void WriteSpan(std::uint8_t* dst, Int count, Texels texels, Shade shade, Blend blend) {
+  for (std::uint8_t* const end = dst + count * 4; dst != end; dst += 4, texels.Next()) {
+    const std::uint32_t word = shade(texels.Texel());
+    const std::uint32_t a = (word >> kAlphaShift) & 0xffu;
+    if (a != 0) blend(dst, word, a);
   }
 }
+
 // Whether the colour channels sit where they do in the RGBA textures.
 bool InTextureLayout(const SDL_PixelFormat& f) {
   static const std::array<Uint32, 3> kTexture = [] {
@@ -242,6 +315,7 @@ void RasterizeTriangle(TargetPixels& target, const Pixels* texels, const SDL_Ver
   const TexAxis w{s[0].y - s[2].y, s[1].y - s[2].y, s[2].y * area};
   const Int uStepX = u.At(edges[0].stepX, edges[1].stepX) - u.base;
   const Int wStepX = w.At(edges[0].stepX, edges[1].stepX) - w.base;
+  const Stepper::Step uStep(uStepX, area), wStep(wStepX, area);
 
   // The shaders and blenders hold copies, never references: every pixel store could alias
   // whatever they refer to and force it to be read again for the next pixel.
@@ -250,14 +324,14 @@ void RasterizeTriangle(TargetPixels& target, const Pixels* texels, const SDL_Ver
   const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
   const std::array<std::uint8_t, 4> fill{color.r, color.g, color.b, color.a};
   const std::uint32_t fillWord = Load(fill.data());
-  const auto copied = [texture](Int index) { return Load(texture + index * 4); };
-  const auto tinted = [texture, color](Int index) {
-    const std::uint8_t* t = texture + index * 4;
+  const auto copied = [](const std::uint8_t* t) { return Load(t); };
+  const auto tinted = [color](const std::uint8_t* t) {
     const std::array<std::uint8_t, 4> out{Modulate(t[0], color.r), Modulate(t[1], color.g), Modulate(t[2], color.b),
                                           Modulate(t[3], color.a)};
     return Load(out.data());
   };
-  const auto filled = [fillWord](Int) { return fillWord; };
+  const auto filled = [fillWord](const std::uint8_t*) { return fillWord; };
+  const bool fixedPoint = FitsFixedPoint(area, right - left);
   const auto rows = [&](const auto& blend) {
     const Int pitch = target.pitch;
     for (Int y = top; y < bottom; ++y) {
@@ -265,16 +339,26 @@ void RasterizeTriangle(TargetPixels& target, const Pixels* texels, const SDL_Ver
       for (const Edge& e : edges) NarrowSpan(e, lo, hi);
       if (lo < hi) {
         const Int w0 = edges[0].row + lo * edges[0].stepX, w1 = edges[1].row + lo * edges[1].stepX;
-        const SpanTexels tex(Stepper(u.At(w0, w1), uStepX, area), Stepper(w.At(w0, w1), wStepX, area), area,
-                             textureWidth);
         std::uint8_t* dst = target.pixels + y * pitch + (left + lo) * 4;
         const Int count = hi - lo;
+        const auto sampled = [&](const auto& shade) {
+          const Stepper tu(u.At(w0, w1), uStep, area), tv(w.At(w0, w1), wStep, area);
+          if (wStepX == 0 && fixedPoint) {
+            WriteSpan(dst, count, FixedRowTexels(texture, tu, tv, area, textureWidth), shade, blend);
+          } else if (wStepX == 0) {
+            WriteSpan(dst, count, RowTexels(texture, tu, tv, area, textureWidth), shade, blend);
+          } else if (fixedPoint) {
+            WriteSpan(dst, count, FixedSpanTexels(texture, tu, tv, area, textureWidth), shade, blend);
+          } else {
+            WriteSpan(dst, count, SpanTexels(texture, tu, tv, area, textureWidth), shade, blend);
+          }
+        };
         if (texture == nullptr) {
-          WriteSpan(dst, count, tex, filled, blend);
+          WriteSpan(dst, count, NoTexels{}, filled, blend);
         } else if (plain) {
-          WriteSpan(dst, count, tex, copied, blend);
+          sampled(copied);
         } else {
-          WriteSpan(dst, count, tex, tinted, blend);
+          sampled(tinted);
         }
         target.pixelsWritten += static_cast<std::uint64_t>(count);
       }
