@@ -147,10 +147,11 @@ void BuildJackpots(SlotMenuController& hud, GameObject& root, const Zelto::Machi
   float y = 210.0f;
   for (Plate& plate : plates) {
     if (!plate.used) continue;
-    GameObject& group = Element(root, std::string(plate.field) + "Plate", {-770.0f, y}, {320.0f, 130.0f});
-    AddImage(group, SlotArtKit().Panel(ArtThemeId::Midnight, 320, 130), ImageType::Sliced);
-    Caption(group, std::string(plate.field) + "Caption", plate.caption, {0.0f, 34.0f}, 300.0f, 26);
-    plate.text = Readout(group, plate.field, {0.0f, -18.0f}, {270.0f, 64.0f}, 40, kGold);
+    // Near the screen's edge, clear of the two columns of pay-line badges beside the reels.
+    GameObject& group = Element(root, std::string(plate.field) + "Plate", {-795.0f, y}, {300.0f, 130.0f});
+    AddImage(group, SlotArtKit().Panel(ArtThemeId::Midnight, 300, 130), ImageType::Sliced);
+    Caption(group, std::string(plate.field) + "Caption", plate.caption, {0.0f, 34.0f}, 280.0f, 26);
+    plate.text = Readout(group, plate.field, {0.0f, -18.0f}, {250.0f, 64.0f}, 40, kGold);
     y -= 160.0f;
   }
 }
