@@ -30,6 +30,7 @@ Engine::~Engine() {
   pendingLoad_.reset();
   active_.reset();
   persistent_.reset();
+  settings_.Close();
   if (currentEngine == this) currentEngine = nullptr;
 }
 
@@ -93,6 +94,8 @@ void Engine::Frame() {
   ProcessDestroys();
   FreeDeadObjects();
   ProcessSceneLoad();
+  // Last, after the scene that was unloaded above has stored what it keeps: one write per frame.
+  settings_.Flush();
 }
 
 void Engine::RunFrames(int count) {

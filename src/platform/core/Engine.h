@@ -12,6 +12,7 @@
 #include "platform/input/InputChannel.h"
 #include "platform/random/RandomSource.h"
 #include "platform/routine/RoutineScheduler.h"
+#include "platform/settings/SettingsStore.h"
 #include "platform/time/Clock.h"
 #include "platform/tween/TweenManager.h"
 
@@ -54,6 +55,10 @@ public:
   TweenRegistry& tweenRegistry() { return tweenRegistry_; }
   RandomSource& random() { return random_; }
   InputChannel& input() { return input_; }
+  // The stored settings of this run (Settings' static calls reach it). Starts empty and in
+  // memory; the app opens it on the settings file. Written at the end of each frame that
+  // changed it, and closed (written) after the scenes when the engine ends.
+  SettingsStore& settings() { return settings_; }
   void SetPresenter(FramePresenter* presenter) { presenter_ = presenter; }
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -119,6 +124,8 @@ private:
   TweenManager tweens_{tweenRegistry_};
   RandomSource random_;
   InputChannel input_;
+  // Before the scenes, so components that store settings while they are torn down still reach it.
+  SettingsStore settings_;
   FramePresenter* presenter_ = nullptr;
   bool quitRequested_ = false;
   double fixedAccumulator_ = 0;
