@@ -78,6 +78,7 @@ void Engine::Frame() {
   RunFixedSteps(delta);
   RunStarts();
   ForEachRunning([](Component& c) { c.Update(); });
+  web_.Poll();  // so a routine waiting for a request resumes in the frame it completed
   routines_.Tick();
   tweens_.Update(static_cast<float>(delta));
   ForEachRunning([](Component& c) { c.LateUpdate(); });
