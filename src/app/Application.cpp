@@ -19,7 +19,6 @@
 #include "platform/log/Debug.h"
 #include "platform/resources/Resources.h"
 #include "platform/sdl/ArtRasterizer.h"
-#include "platform/settings/Settings.h"
 #include "platform/time/Time.h"
 
 namespace {
@@ -114,7 +113,6 @@ int RunApplication(int argc, char** argv) {
   } else {
     Resources::SetRoots({options.assetsDir});
   }
-  Settings::Open(options.dataDir / "settings.json");
 
   int code = 0;
   {
@@ -125,6 +123,8 @@ int RunApplication(int argc, char** argv) {
     ArtDiskCache art(rasterizer, options.dataDir / "art-cache");
     ScopedArtSource installedArt(art);
     Engine engine(MakeClock(options));
+    // Closed (written) by the engine after its scenes, whose teardown may still store values.
+    engine.settings().Open(options.dataDir / "settings.json");
     Time::SetTargetFrameRate(options.headless ? 0 : options.fps);
     RegisterGameContent();
     RegisterToolkitFixture();
@@ -154,6 +154,5 @@ int RunApplication(int argc, char** argv) {
       }
     }
   }
-  Settings::Close();
   return code;
 }

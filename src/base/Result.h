@@ -17,9 +17,9 @@
 //   Error with its context; each caller either handles it or adds what it knows and passes it
 //   up. A function that only succeeds or fails returns Result<void>.
 //
-//     Result<SettingValues> DecodeSettings(std::string_view text) {
-//       SLOTS_TRY(const Json document, ParseJson(text));
-//       if (JsonValue(document, "format", "") != kFormat) return Error("not a settings file");
+//     Result<DecodedSettings> DecodeSettings(std::string_view text) {
+//       SLOTS_TRY(const SortedJson document, ParseSortedJson(text));
+//       if (!document.is_object()) return Error("not a settings file");
 //       ...
 //     }
 //     Result<MachineConfig> ParseMachine(std::string_view text, std::string_view fileName) {

@@ -7,6 +7,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/settings/Settings.h"
 
 namespace {
 
@@ -58,4 +59,36 @@ TEST_F(GameManagerTest, TheSlotIsFreeAgainOnceTheInstanceIsDestroyed) {
   SceneManager::LoadScene("Second");
   engine.Frame();
   EXPECT_NE(GameManager::Get(), nullptr);
+}
+
+// The server client's answers land in the game manager's records, and its wallet updates go to
+// the client as one snapshot of both records.
+TEST(GameManagerNetworkTest, AnswersAreStoredAndUpdatesReachTheServerClient) {
+  Engine engine;
+  auto& network = GameObject::Create("NetworkManager").AddComponent<NetworkManager>();
+  auto& manager = GameObject::Create("GameManager").AddComponent<GameManager>();
+  engine.Frame();
+
+  PlayerRegisterInfo member;
+  member.emailaddress = "ann@x.y";
+  member.gamepoint = 42;
+  network.onPlayerInfo.Raise(member);
+  EXPECT_EQ(manager.m_PlayerInfo.gamepoint, 42);
+  EXPECT_EQ(manager.m_GameInfo.emailaddress, "ann@x.y");
+  GameInfo game;
+  game.gamelevels = 8;
+  network.onGameInfo.Raise(ENetworkFunctionType::Game, game);
+  EXPECT_EQ(manager.m_GameInfo.gamelevels, 8);
+  network.onLobbyInfos.Raise({LobbyInfo{"Room", "o@x.y", 1, {}}});
+  ASSERT_EQ(manager.m_LobbyInfos.size(), 1u);
+  EXPECT_EQ(manager.m_LobbyInfos[0].roomname, "Room");
+
+  EXPECT_FALSE(network.hasUnsentUpdate());
+  manager.StartRoutine(manager.UpdateUserInfo());
+  EXPECT_TRUE(network.hasUnsentUpdate());  // kept until a session lets it be sent
+
+  DestroyImmediate(manager.gameObject());
+  EXPECT_FALSE(network.onPlayerInfo.HasSubscribers());
+  EXPECT_FALSE(network.onGameInfo.HasSubscribers());
+  Settings::DeleteAll();
 }

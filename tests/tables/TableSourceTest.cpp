@@ -54,7 +54,7 @@ TEST(SecretTextTest, GeneratesLettersAndDigitsOfTheRequestedLength) {
 struct BadSource {
   const char* name;
   const char* table;
-  const char* json;
+  std::string json;
   const char* message;
   friend void PrintTo(const BadSource& c, std::ostream* os) { *os << c.name; }
 };
@@ -72,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadSourceTest,
     testing::Values(
         BadSource{"NotJson", "Common", "{", "Common.json: not valid JSON"},
+        BadSource{"NestedTooDeep", "Common", std::string(100'000, '[') + std::string(100'000, ']'),
+                  "Common.json: not valid JSON: nesting deeper than 256 at byte 257"},
         BadSource{"UnknownTable", "Cards", R"({"records": []})", "Cards.json: no table has this name"},
         BadSource{"NoRecords", "Common", R"({"rows": []})", "unknown or malformed top-level entry \"rows\""},
         BadSource{"MissingKey", "Common", R"({"records": [{"fields": {"m_ID": "a", "m_Value": 1}}]})",

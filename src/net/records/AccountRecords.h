@@ -61,3 +61,28 @@ struct LobbyInfo {
   std::vector<std::string> followerid;
 };
 SLOTS_JSON_RECORD(LobbyInfo, roomname, emailaddress, lobbyno, followerid)
+
+// The records below belong to the protocol but no operation sends or reads them yet.
+
+// A member's game records together.
+struct PlayerGameInfo {
+  std::string emailaddress;
+  std::vector<GameInfo> game;
+};
+SLOTS_JSON_RECORD(PlayerGameInfo, emailaddress, game)
+
+// One item entry of a member.
+struct GameItems {
+  std::string emailaddress;
+  int items = 0;
+  int itemgubun = 0;  // the item's kind
+};
+SLOTS_JSON_RECORD(GameItems, emailaddress, items, itemgubun)
+
+// Two records without fields: each is written as an empty object and reads from any object.
+struct GameLobbyItems {};
+struct GameUserItems {};
+inline void to_json(Json& out, const GameLobbyItems& /*record*/) { out = Json::object(); }
+inline void from_json(const Json& /*in*/, GameLobbyItems& /*record*/) {}
+inline void to_json(Json& out, const GameUserItems& /*record*/) { out = Json::object(); }
+inline void from_json(const Json& /*in*/, GameUserItems& /*record*/) {}

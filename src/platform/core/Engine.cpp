@@ -30,6 +30,7 @@ Engine::~Engine() {
   pendingLoad_.reset();
   active_.reset();
   persistent_.reset();
+  settings_.Close();
   if (currentEngine == this) currentEngine = nullptr;
 }
 
@@ -77,6 +78,7 @@ void Engine::Frame() {
   RunFixedSteps(delta);
   RunStarts();
   ForEachRunning([](Component& c) { c.Update(); });
+  web_.Poll();  // so a routine waiting for a request resumes in the frame it completed
   routines_.Tick();
   tweens_.Update(static_cast<float>(delta));
   ForEachRunning([](Component& c) { c.LateUpdate(); });
@@ -93,6 +95,8 @@ void Engine::Frame() {
   ProcessDestroys();
   FreeDeadObjects();
   ProcessSceneLoad();
+  // Last, after the scene that was unloaded above has stored what it keeps: one write per frame.
+  settings_.Flush();
 }
 
 void Engine::RunFrames(int count) {

@@ -12,8 +12,10 @@
 #include "platform/input/InputChannel.h"
 #include "platform/random/RandomSource.h"
 #include "platform/routine/RoutineScheduler.h"
+#include "platform/settings/SettingsStore.h"
 #include "platform/time/Clock.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/web/WebClient.h"
 
 class Component;
 class GameObject;
@@ -32,8 +34,8 @@ public:
 };
 
 // The frame loop and owner of every scene. One engine exists at a time; Engine::Current()
-// is it. Per frame: input, fixed steps, Update, timed routines, tweens, LateUpdate, render,
-// OnGUI, end-of-frame routines, deferred destroys, pending scene load.
+// is it. Per frame: input, fixed steps, Update, web requests, timed routines, tweens, LateUpdate,
+// render, OnGUI, end-of-frame routines, deferred destroys, pending scene load.
 class Engine {
 public:
   explicit Engine(std::unique_ptr<Clock> clock = nullptr);  // default: manual clock, 1/60 s
@@ -54,6 +56,11 @@ public:
   TweenRegistry& tweenRegistry() { return tweenRegistry_; }
   RandomSource& random() { return random_; }
   InputChannel& input() { return input_; }
+  WebClient& web() { return web_; }
+  // The stored settings of this run (Settings' static calls reach it). Starts empty and in
+  // memory; the app opens it on the settings file. Written at the end of each frame that
+  // changed it, and closed (written) after the scenes when the engine ends.
+  SettingsStore& settings() { return settings_; }
   void SetPresenter(FramePresenter* presenter) { presenter_ = presenter; }
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -119,6 +126,10 @@ private:
   TweenManager tweens_{tweenRegistry_};
   RandomSource random_;
   InputChannel input_;
+  // Before the scenes, so components that store settings while they are torn down still reach it.
+  SettingsStore settings_;
+  // Before the scenes: a component's teardown may still hold requests.
+  WebClient web_;
   FramePresenter* presenter_ = nullptr;
   bool quitRequested_ = false;
   double fixedAccumulator_ = 0;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Result.h"
 
@@ -15,6 +16,11 @@ public:
   // An error when the file could not be replaced; the old file is then untouched and no
   // temporary file is left behind.
   static Result<void> Write(const std::filesystem::path& file, std::string_view contents);
+
+  // Deletes the temporary files of `file` that an interrupted Write (a crash, a kill, a power
+  // cut between creating and renaming them) left behind, and returns their names. A temporary
+  // whose writing process still runs is kept: it may be about to be renamed.
+  static std::vector<std::filesystem::path> RemoveStaleTemporaries(const std::filesystem::path& file);
 
   // Runs after the temporary file is complete and before it is renamed over the target.
   // Returning false makes Write fail at that point, as a crash or a full disk would. Tests use

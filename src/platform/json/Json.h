@@ -15,8 +15,16 @@
 // Objects keep their keys in insertion order, so records are written in declaration order.
 using Json = nlohmann::ordered_json;
 
-// Never throws: anything that is not JSON is an error, e.g. "parse error at byte 17: ...".
+// Objects keep their keys sorted, so finding a key takes log time instead of the ordered flavour's
+// linear search: for documents of many keys whose order does not matter (the stored settings).
+using SortedJson = nlohmann::json;
+
+// The one reader of JSON text from files, scripts and the network. Never throws: anything that is
+// not JSON is an error, e.g. "parse error at byte 17: ..." (quoting at most a few hundred bytes
+// of the input), and so is nesting deeper than kJsonMaxDepth (base/JsonDepth.h), found before
+// the parser starts: "nesting deeper than 256 at byte 257".
 Result<Json> ParseJson(std::string_view text);
+Result<SortedJson> ParseSortedJson(std::string_view text);
 
 // Compact (indent < 0) or indented text. Never throws: invalid UTF-8 in strings is replaced.
 std::string DumpJson(const Json& value, int indent = -1);

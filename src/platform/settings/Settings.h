@@ -1,18 +1,23 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
-// The game's stored settings: one SettingsStore (see SettingsStore.h) behind static calls, opened
-// on the settings file in the data folder at start. Until Open, and after Close, it works in
-// memory only and says so once in the log; Open drops such in-memory values and loads the file.
+class SettingsStore;
+
+// The game's stored settings, reached from anywhere by static calls. They act on the store of
+// the running engine (Engine::settings()), which the app opens on the settings file in the data
+// folder and which the engine writes at the end of a frame that changed it and closes after its
+// scenes, so what components store while they are torn down is kept. Each engine starts with
+// an empty store of its own, so tests never see each other's values.
+//
+// Without a running engine (tests of pure logic) the calls use one process-wide store that is
+// never opened on a file: it keeps values in memory only and says so once in the log.
 // Main thread only.
 class Settings {
 public:
-  static void Open(const std::filesystem::path& file);
-  static void Close();
-  static bool IsOpen();
+  // The store the calls below act on.
+  static SettingsStore& Current();
 
   static int GetInt(std::string_view key, int defaultValue = 0);
   static float GetFloat(std::string_view key, float defaultValue = 0.0f);
@@ -23,5 +28,6 @@ public:
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
+  // Writes pending changes now instead of at the end of the frame.
   static void Save();
 };

@@ -7,6 +7,7 @@
 #include "platform/fs/ReadFile.h"
 #include "platform/json/Json.h"
 #include "platform/log/Debug.h"
+#include "platform/log/Excerpt.h"
 #include "platform/time/DateTime.h"
 
 namespace {
@@ -45,9 +46,12 @@ std::filesystem::path DamagedNameFor(const std::filesystem::path& file) {
 
 }  // namespace
 
+SettingsStore::~SettingsStore() { Close(); }
+
 void SettingsStore::Open(const std::filesystem::path& file) {
   Close();
   file_ = file;
+  toldMemoryOnly_ = false;
   Load(file);
 }
 
@@ -56,26 +60,39 @@ void SettingsStore::Close() {
   file_.reset();
   values_.clear();
   dirty_ = false;
+  pending_ = false;
   saveFailing_ = false;
+  toldMemoryOnly_ = false;
 }
 
 void SettingsStore::Load(const std::filesystem::path& file) {
+  for (const auto& stale : AtomicFile::RemoveStaleTemporaries(file)) {
+    Debug::LogWarning("Settings: removed " + stale.string() + ", left behind by an interrupted write");
+  }
   std::error_code ec;
   const auto status = std::filesystem::symlink_status(file, ec);
   if (status.type() == std::filesystem::file_type::not_found) return;  // first start: nothing stored yet
 
+  // Checked before reading, so that a huge file costs neither the time nor the memory to load.
+  if (const auto size = std::filesystem::file_size(file, ec); !ec && size > kMaxFileBytes) {
+    SetAside(file, "larger than " + std::to_string(kMaxFileBytes) + " bytes (" + std::to_string(size) + " bytes)");
+    return;
+  }
   const auto bytes = ReadFileBytes(file);
   if (!bytes) {
     SetAside(file, bytes.Error().ToString());
     return;
   }
   const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-  auto values = DecodeSettings(text);
-  if (!values) {
-    SetAside(file, values.Error().ToString());
+  auto decoded = DecodeSettings(text);
+  if (!decoded) {
+    SetAside(file, decoded.Error().ToString());
     return;
   }
-  values_ = std::move(values).Value();
+  for (const Error& dropped : decoded->dropped) {
+    Debug::LogWarning("Settings: dropped a value from " + file.string() + ": " + Excerpt(dropped.ToString()));
+  }
+  values_ = std::move(decoded->values);
 }
 
 // Keeps the unreadable file for inspection instead of overwriting it with the next change.
@@ -84,17 +101,24 @@ void SettingsStore::SetAside(const std::filesystem::path& file, const std::strin
   std::error_code ec;
   std::filesystem::rename(file, aside, ec);
   if (!ec) {
-    Debug::LogWarning("Settings: " + file.string() + " is damaged (" + problem + "); moved it to " + aside.string() +
-                      " and starting with empty settings");
+    Debug::LogWarning("Settings: " + file.string() + " is damaged (" + Excerpt(problem) + "); moved it to " +
+                      aside.string() + " and starting with empty settings");
     return;
   }
-  Debug::LogError("Settings: " + file.string() + " is damaged (" + problem + ") and cannot be moved aside (" +
+  Debug::LogError("Settings: " + file.string() + " is damaged (" + Excerpt(problem) + ") and cannot be moved aside (" +
                   ec.message() + "); settings are kept in memory only");
   file_.reset();
 }
 
+void SettingsStore::NoteMemoryOnly() const {
+  if (file_ || toldMemoryOnly_) return;
+  Debug::LogWarning("Settings: no settings file is open; values are kept in memory only");
+  toldMemoryOnly_ = true;
+}
+
 template <class T>
 const T* SettingsStore::Find(std::string_view key) const {
+  NoteMemoryOnly();
   const auto found = values_.find(key);
   return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
 }
@@ -137,6 +161,7 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
 }
 
 void SettingsStore::Store(std::string_view key, SettingValue value) {
+  NoteMemoryOnly();
   const auto found = values_.find(key);
   if (found != values_.end() && found->second == value) return;
   if (found != values_.end()) {
@@ -144,28 +169,40 @@ void SettingsStore::Store(std::string_view key, SettingValue value) {
   } else {
     values_.emplace(std::string(key), std::move(value));
   }
-  dirty_ = true;
-  Save();
+  MarkChanged();
 }
 
-bool SettingsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool SettingsStore::HasKey(std::string_view key) const {
+  NoteMemoryOnly();
+  return values_.find(key) != values_.end();
+}
 
 void SettingsStore::DeleteKey(std::string_view key) {
+  NoteMemoryOnly();
   const auto found = values_.find(key);
   if (found == values_.end()) return;
   values_.erase(found);
-  dirty_ = true;
-  Save();
+  MarkChanged();
 }
 
 void SettingsStore::DeleteAll() {
+  NoteMemoryOnly();
   if (values_.empty()) return;
   values_.clear();
+  MarkChanged();
+}
+
+void SettingsStore::MarkChanged() {
   dirty_ = true;
-  Save();
+  pending_ = true;
+}
+
+void SettingsStore::Flush() {
+  if (pending_) Save();
 }
 
 bool SettingsStore::Save() {
+  pending_ = false;
   if (!dirty_ || !file_) return true;
   std::error_code ec;
   if (file_->has_parent_path()) std::filesystem::create_directories(file_->parent_path(), ec);

@@ -1,5 +1,6 @@
 #include "tables/source/TableSource.h"
 
+#include "base/JsonDepth.h"
 #include "tables/codec/TableCatalog.h"
 #include "tables/codec/TableCodec.h"
 
@@ -214,6 +215,10 @@ bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<std
 
 Result<std::vector<std::uint8_t>> CompileTableSource(std::string_view tableName, std::string_view sourceText,
                                                      std::string_view sourceName, const SecretGenerator& secrets) {
+  // The depth check comes first: the parser and the readers below walk the tree recursively.
+  if (auto depth = CheckJsonDepth(sourceText); !depth) {
+    return TableError(tableName, std::string(sourceName) + ": not valid JSON: " + depth.Error().ToString());
+  }
   Json root;
   try {
     root = Json::parse(sourceText);

@@ -75,3 +75,27 @@ TEST(AccountRecordsTest, AFieldOfTheWrongTypeKeepsItsDefault) {
   ASSERT_TRUE(lobby);
   EXPECT_TRUE(lobby->followerid.empty());
 }
+
+// The records no operation uses yet keep the same form: every key in declaration order, read back
+// by name, unknown keys ignored.
+TEST(AccountRecordsTest, TheProtocolsOtherRecordsKeepTheSameForm) {
+  struct Case {
+    std::string written;
+    std::string expected;
+  };
+  PlayerGameInfo games{"m@x.y", {GameInfo{.seq = 1, .gamelevels = 3}, GameInfo{.seq = 2}}};
+  const Case cases[] = {
+      {DumpJson(Json(PlayerGameInfo{})), R"({"emailaddress":"","game":[]})"},
+      {DumpJson(Json(GameItems{})), R"({"emailaddress":"","items":0,"itemgubun":0})"},
+      {DumpJson(Json(GameItems{"i@x.y", 4, 2})), R"({"emailaddress":"i@x.y","items":4,"itemgubun":2})"},
+      {DumpJson(Json(GameLobbyItems{})), "{}"},
+      {DumpJson(Json(GameUserItems{})), "{}"},
+      {DumpJson(Json(*ParseJsonRecord<PlayerGameInfo>(DumpJson(Json(games))))), DumpJson(Json(games))},
+      {DumpJson(Json(*ParseJsonRecord<GameItems>(R"({"itemgubun":9,"extra":[1]})"))),
+       R"({"emailaddress":"","items":0,"itemgubun":9})"},
+      {DumpJson(Json(*ParseJsonRecord<GameUserItems>(R"({"anything":1})"))), "{}"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.written, c.expected);
+  EXPECT_NE(DumpJson(Json(games)).find(R"("game":[{"seq":1,"userid":0,)"), std::string::npos);
+  EXPECT_FALSE(ParseJsonRecord<GameLobbyItems>("[]"));
+}

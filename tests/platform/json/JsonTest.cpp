@@ -44,9 +44,50 @@ TEST(Json, ParseErrorsAreReportedWithTheirByteOffsetNeverThrown) {
   }
 }
 
-TEST(Json, ParsesDeeplyNestedInputWithoutBlowingTheStack) {
-  const std::string deep = std::string(20'000, '[') + std::string(20'000, ']');
-  EXPECT_TRUE(ParseJson(deep));
+std::string Nested(int levels, std::string_view inside = "") {
+  std::string text;
+  for (int i = 0; i < levels; ++i) text += i % 2 == 0 ? "[" : "{\"k\":";
+  text += inside.empty() ? "0" : inside;
+  for (int i = levels - 1; i >= 0; --i) text += i % 2 == 0 ? "]" : "}";
+  return text;
+}
+
+// Deep input is refused by its bracket count before the parser builds (and later destroys) a
+// tree recursively: at 100,000 levels that would run off the stack.
+TEST(Json, NestingDeeperThanTheLimitIsAnErrorNamingTheByte) {
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* error;  // nullptr: parses
+  };
+  const Case cases[] = {
+      {"at the limit", Nested(256), nullptr},
+      {"one level over", Nested(257), "nesting deeper than 256 at byte 769"},
+      {"arrays only, far over", std::string(100'000, '[') + std::string(100'000, ']'),
+       "nesting deeper than 256 at byte 257"},
+      {"unclosed, far over", std::string(100'000, '['), "nesting deeper than 256 at byte 257"},
+      {"brackets in strings do not count", Nested(255, R"("[[[{{\"[[[")"), nullptr},
+      {"after an escaped backslash the string ends", Nested(255, R"(["\\", [[[0]]]])"),
+       "nesting deeper than 256 at byte 771"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto parsed = ParseJson(c.text);
+    if (c.error == nullptr) {
+      EXPECT_TRUE(parsed) << parsed.Error().ToString();
+    } else {
+      ASSERT_FALSE(parsed);
+      EXPECT_EQ(parsed.Error().ToString(), c.error);
+    }
+  }
+}
+
+TEST(Json, AParseErrorQuotesAtMostAFewHundredBytesOfTheInput) {
+  const std::string damaged = "[\"" + std::string(1'000'000, 'x');  // a string that never ends
+  const auto parsed = ParseJson(damaged);
+  ASSERT_FALSE(parsed);
+  EXPECT_THAT(parsed.Error().ToString(), StartsWith("parse error at byte 1000003: "));
+  EXPECT_LT(parsed.Error().ToString().size(), 300u);
 }
 
 TEST(Json, JsonValueFallsBackOnMissingKeysAndWrongTypes) {

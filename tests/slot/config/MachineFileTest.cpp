@@ -122,6 +122,8 @@ TEST(MachineFile, FaultsNameTheFileTheKeyPathAndTheProblem) {
       R"("reels": [{"symbOrder": [0, 1]}, {"symbOrder": [1, 2]}, {"symbOrder": [2, 0, 1, 1, 0, 2], "rows": 2}])";
   const BadFile cases[] = {
       {"malformed JSON", R"({"slotIcons": [)", "", "not valid JSON"},
+      {"nested far too deep", R"({"slotIcons": )" + std::string(100'000, '['), "",
+       "not valid JSON: nesting deeper than 256 at byte 270"},
       {"not an object", "[1, 2]", "", "expected an object"},
       {"wrong type", "{" + icons + R"(, "useWild": "yes", )" + threeReels + "}", "useWild", "expected true or false"},
       {"fraction for an integer", "{" + icons + R"(, "wild_id": 1.5, )" + threeReels + "}", "wild_id",

@@ -60,19 +60,15 @@ struct SceneSetup {
 };
 
 // A slot scene as the game has it: a game manager (unless left out) and a wallet, in an engine
-// of their own with the stored settings on a file of the test.
+// of their own whose stored settings are on a file of the test.
 class WalletTest : public ::testing::Test {
 protected:
-  void SetUp() override { Settings::Open(settingsFile_); }
-  void TearDown() override {
-    engine_.reset();
-    Settings::Close();
-  }
+  void TearDown() override { engine_.reset(); }
 
   // Registers a scene of that name (once per engine) and loads it; returns its wallet once
   // it has started.
   Zelto::SlotPlayer& LoadScene(const std::string& name, SceneSetup setup = {}) {
-    if (!engine_) engine_ = std::make_unique<Engine>();
+    if (!engine_) Start();
     SceneManager::Register(name, [setup](Scene& scene) {
       if (setup.withGameManager) {
         auto& manager = scene.CreateGameObject("GameManager").AddComponent<GameManager>();
@@ -89,12 +85,13 @@ protected:
     return *wallet;
   }
 
-  // Ends the engine and closes the settings file, as quitting the game does.
-  void Quit() {
-    engine_.reset();
-    Settings::Close();
+  // Ends the engine, which writes and closes its settings file, as quitting the game does.
+  void Quit() { engine_.reset(); }
+  // A new engine on the same settings file, as the next start of the game.
+  void Restart() {
+    Quit();
+    Start();
   }
-  void Restart() { Settings::Open(settingsFile_); }
 
   static std::function<void(Zelto::SlotPlayer&)> Saving() {
     return [](Zelto::SlotPlayer& wallet) { wallet.saveData = true; };
@@ -103,4 +100,10 @@ protected:
   ScratchDir dir_;
   std::filesystem::path settingsFile_ = dir_ / "settings.json";
   std::unique_ptr<Engine> engine_;
+
+private:
+  void Start() {
+    engine_ = std::make_unique<Engine>();
+    engine_->settings().Open(settingsFile_);
+  }
 };

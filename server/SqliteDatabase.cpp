@@ -1,0 +1,122 @@
+#include "server/SqliteDatabase.h"
+
+#include <sqlite3.h>
+
+#include <limits>
+
+SqliteDatabase::Query::~Query() {
+  if (statement_ == nullptr) return;
+  sqlite3_reset(statement_);
+  sqlite3_clear_bindings(statement_);
+}
+
+SqliteDatabase::Query& SqliteDatabase::Query::Bind(int index, std::int64_t value) {
+  if (bound_ && sqlite3_bind_int64(statement_, index, value) != SQLITE_OK) bound_ = database_->Failure("bind");
+  return *this;
+}
+
+SqliteDatabase::Query& SqliteDatabase::Query::Bind(int index, double value) {
+  if (bound_ && sqlite3_bind_double(statement_, index, value) != SQLITE_OK) bound_ = database_->Failure("bind");
+  return *this;
+}
+
+SqliteDatabase::Query& SqliteDatabase::Query::Bind(int index, std::string_view text) {
+  // SQLITE_TRANSIENT: SQLite copies the bytes, so the caller's text may go before the step.
+  if (bound_ && (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
+                 sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) !=
+                     SQLITE_OK)) {
+    bound_ = database_->Failure("bind");
+  }
+  return *this;
+}
+
+Result<bool> SqliteDatabase::Query::Step() {
+  if (!bound_) return bound_.Error();
+  switch (sqlite3_step(statement_)) {
+    case SQLITE_ROW: return true;
+    case SQLITE_DONE: return false;
+    default: return database_->Failure("step");
+  }
+}
+
+Result<void> SqliteDatabase::Query::Run() {
+  SLOTS_TRY(const bool row, Step());
+  static_cast<void>(row);
+  return Ok();
+}
+
+std::int64_t SqliteDatabase::Query::Int(int column) const { return sqlite3_column_int64(statement_, column); }
+
+double SqliteDatabase::Query::Real(int column) const { return sqlite3_column_double(statement_, column); }
+
+std::string SqliteDatabase::Query::Text(int column) const {
+  const auto* bytes = sqlite3_column_text(statement_, column);
+  const int size = sqlite3_column_bytes(statement_, column);
+  if (bytes == nullptr || size <= 0) return {};
+  return {reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size)};
+}
+
+Result<std::unique_ptr<SqliteDatabase>> SqliteDatabase::Open(const std::string& path) {
+  sqlite3* handle = nullptr;
+  const int opened =
+      sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  std::unique_ptr<SqliteDatabase> database(new SqliteDatabase(handle));
+  if (opened != SQLITE_OK) return database->Failure("open").WithSource(path);
+  // Another process on the same file holds the write lock only for one short transaction.
+  sqlite3_busy_timeout(handle, 5000);
+  SLOTS_TRY(auto mode, database->Prepare("PRAGMA journal_mode=WAL"));
+  SLOTS_TRY(const bool row, mode.Step());
+  if (!row || mode.Text(0) != "wal") return Error("the database refuses write-ahead logging").WithSource(path);
+  for (const char* pragma : {"PRAGMA synchronous=FULL", "PRAGMA foreign_keys=ON"}) {
+    auto set = database->Execute(pragma);
+    if (!set) return std::move(set).Error().WithSource(path);
+  }
+  return database;
+}
+
+SqliteDatabase::~SqliteDatabase() {
+  for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
+  sqlite3_close(handle_);
+}
+
+Result<SqliteDatabase::Query> SqliteDatabase::Prepare(const char* sql) {
+  auto found = statements_.find(std::string_view(sql));
+  if (found == statements_.end()) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(handle_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+      return Failure("prepare");
+    }
+    found = statements_.emplace(sql, statement).first;
+  }
+  return Query(*this, found->second);
+}
+
+Result<void> SqliteDatabase::Execute(const char* sql) {
+  if (sqlite3_exec(handle_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) return Failure("execute");
+  return Ok();
+}
+
+std::int64_t SqliteDatabase::LastInsertId() const { return sqlite3_last_insert_rowid(handle_); }
+
+int SqliteDatabase::Changes() const { return sqlite3_changes(handle_); }
+
+::Error SqliteDatabase::Failure(std::string_view doing) const {
+  const char* message = handle_ != nullptr ? sqlite3_errmsg(handle_) : "out of memory";
+  return Error("SQLite " + std::string(doing) + ": " + message);
+}
+
+Result<SqliteWriteTransaction> SqliteWriteTransaction::Begin(SqliteDatabase& database) {
+  SLOTS_TRY_VOID(database.Execute("BEGIN IMMEDIATE"));
+  return SqliteWriteTransaction(database);
+}
+
+SqliteWriteTransaction::~SqliteWriteTransaction() {
+  if (open_) static_cast<void>(database_->Execute("ROLLBACK"));
+}
+
+Result<void> SqliteWriteTransaction::Commit() {
+  // A commit that fails leaves the transaction open: the destructor rolls it back.
+  SLOTS_TRY_VOID(database_->Execute("COMMIT"));
+  open_ = false;
+  return Ok();
+}

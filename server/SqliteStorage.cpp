@@ -1,0 +1,300 @@
+#include "server/SqliteStorage.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// Each entry brings the schema from its index to the next version; a shipped entry never changes.
+constexpr std::array kMigrations = {
+    R"sql(
+CREATE TABLE members (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  emailaddress TEXT NOT NULL UNIQUE,
+  password_hash TEXT NOT NULL,
+  profile TEXT NOT NULL
+);
+CREATE TABLE games (
+  seq INTEGER PRIMARY KEY AUTOINCREMENT,
+  member_id INTEGER NOT NULL UNIQUE REFERENCES members(id) ON DELETE CASCADE,
+  gamelevels INTEGER NOT NULL,
+  gamelevelprogress REAL NOT NULL,
+  rankings INTEGER NOT NULL,
+  questid INTEGER NOT NULL,
+  complete INTEGER NOT NULL,
+  regdate TEXT NOT NULL
+);
+CREATE TABLE lobbies (
+  lobbyno INTEGER PRIMARY KEY AUTOINCREMENT,
+  owner_id INTEGER NOT NULL REFERENCES members(id) ON DELETE CASCADE,
+  roomname TEXT NOT NULL,
+  followers TEXT NOT NULL
+);
+CREATE INDEX lobbies_owner ON lobbies(owner_id);
+CREATE TABLE sessions (
+  token_hash TEXT PRIMARY KEY,
+  member_id INTEGER NOT NULL REFERENCES members(id) ON DELETE CASCADE,
+  expires_at INTEGER NOT NULL
+);
+CREATE INDEX sessions_member ON sessions(member_id);
+CREATE INDEX sessions_expiry ON sessions(expires_at);
+)sql",
+};
+
+Result<int> ToInt(std::int64_t value, const char* what) {
+  if (!std::in_range<int>(value)) return Error(std::string(what) + " out of range: " + std::to_string(value));
+  return static_cast<int>(value);
+}
+
+constexpr const char* kSelectMember = "SELECT id, emailaddress, password_hash, profile FROM members WHERE ";
+
+}  // namespace
+
+Result<std::unique_ptr<SqliteStorage>> SqliteStorage::Open(const std::string& path) {
+  SLOTS_TRY(auto database, SqliteDatabase::Open(path));
+  std::unique_ptr<SqliteStorage> storage(new SqliteStorage(std::move(database)));
+  auto migrated = storage->Migrate();
+  if (!migrated) return std::move(migrated).Error().WithSource(path);
+  return storage;
+}
+
+Result<void> SqliteStorage::Migrate() {
+  SLOTS_TRY_VOID(database_->Execute("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)"));
+  for (;;) {
+    SLOTS_TRY(auto transaction, SqliteWriteTransaction::Begin(*database_));
+    SLOTS_TRY(auto read, database_->Prepare("SELECT version FROM schema_version"));
+    SLOTS_TRY(const bool found, read.Step());
+    const std::int64_t version = found ? read.Int(0) : 0;
+    if (version < 0 || version > static_cast<std::int64_t>(kMigrations.size())) {
+      return Error("schema version " + std::to_string(version) + " is not one this server knows (newest " +
+                   std::to_string(kMigrations.size()) + ")");
+    }
+    if (version == static_cast<std::int64_t>(kMigrations.size())) return transaction.Commit();
+    SLOTS_TRY_VOID(database_->Execute(kMigrations[static_cast<std::size_t>(version)]));
+    SLOTS_TRY(auto write, database_->Prepare(found ? "UPDATE schema_version SET version = ?1"
+                                                   : "INSERT INTO schema_version (version) VALUES (?1)"));
+    SLOTS_TRY_VOID(write.Bind(1, version + 1).Run());
+    SLOTS_TRY_VOID(transaction.Commit());
+  }
+}
+
+Result<std::optional<StoredMember>> SqliteStorage::ReadMember(SqliteDatabase::Query& query) {
+  SLOTS_TRY(const bool found, query.Step());
+  if (!found) return std::optional<StoredMember>();
+  StoredMember member;
+  member.id = query.Int(0);
+  SLOTS_TRY(member.profile, ParseJsonRecord<PlayerRegisterInfo>(query.Text(3)).WithKey("members.profile"));
+  member.profile.emailaddress = query.Text(1);
+  member.profile.password.clear();
+  member.passwordHash = query.Text(2);
+  return std::optional<StoredMember>(std::move(member));
+}
+
+Result<std::optional<StoredMember>> SqliteStorage::InsertMember(const PlayerRegisterInfo& profile,
+                                                                std::string_view passwordHash) {
+  PlayerRegisterInfo stored = profile;
+  stored.password.clear();
+  const std::lock_guard lock(mutex_);
+  SLOTS_TRY(auto transaction, SqliteWriteTransaction::Begin(*database_));
+  SLOTS_TRY(auto taken, database_->Prepare("SELECT 1 FROM members WHERE emailaddress = ?1"));
+  SLOTS_TRY(const bool exists, taken.Bind(1, profile.emailaddress).Step());
+  if (exists) return std::optional<StoredMember>();
+  SLOTS_TRY(auto insert,
+            database_->Prepare("INSERT INTO members (emailaddress, password_hash, profile) VALUES (?1, ?2, ?3)"));
+  SLOTS_TRY_VOID(insert.Bind(1, profile.emailaddress).Bind(2, passwordHash).Bind(3, DumpJson(Json(stored))).Run());
+  const std::int64_t id = database_->LastInsertId();
+  SLOTS_TRY_VOID(transaction.Commit());
+  return std::optional<StoredMember>(StoredMember{id, std::move(stored), std::string(passwordHash)});
+}
+
+Result<std::optional<StoredMember>> SqliteStorage::FindMember(std::string_view email) {
+  const std::lock_guard lock(mutex_);
+  SLOTS_TRY(auto query, database_->Prepare((std::string(kSelectMember) + "emailaddress = ?1").c_str()));
+  query.Bind(1, email);
+  return ReadMember(query);
+}
+
+Result<std::optional<StoredMember>> SqliteStorage::FindMemberById(std::int64_t id) {
+  const std::lock_guard lock(mutex_);
+  SLOTS_TRY(auto query, database_->Prepare((std::string(kSelectMember) + "id = ?1").c_str()));
+  query.Bind(1, id);
+  return ReadMember(query);
+}
+
+Result<void> SqliteStorage::UpdateMember(std::int64_t id, const PlayerRegisterInfo& profile) {
+  PlayerRegisterInfo stored = profile;
+  stored.password.clear();
+  const std::lock_guard lock(mutex_);
+  SLOTS_TRY(auto transaction, SqliteWriteTransaction::Begin(*database_));
+  SLOTS_TRY(auto update, database_->Prepare("UPDATE members SET profile = ?2 WHERE id = ?1"));
+  SLOTS_TRY_VOID(update.Bind(1, id).Bind(2, DumpJson(Json(stored))).Run());
+  return transaction.Commit();
+}
+
+Result<void> SqliteStorage::DeleteMember(std::int64_t id) {
+  const std::lock_guard lock(mutex_);
+  SLOTS_TRY(auto transaction, SqliteWriteTransaction::Begin(*database_));
+  // The game record, rooms and sessions go with it (ON DELETE CASCADE).
+  SLOTS_TRY(auto remove, database_->Prepare("DELETE FROM members WHERE id = ?1"));
+  SLOTS_TRY_VOID(remove.Bind(1, id).Run());
+  return transaction.Commit();
+}
+
+Result<std::optional<GameInfo>> SqliteStorage::ReadGame(std::int64_t memberId) {
+  SLOTS_TRY(auto query, database_->Prepare(
+                            "SELECT g.seq, g.member_id, m.emailaddress, g.gamelevels, g.gamelevelprogress, g.rankings, "
+                            "g.questid, g.complete, g.regdate FROM games g JOIN members m ON m.id = g.member_id "
+                            "WHERE g.member_id = ?1"));
+  SLOTS_TRY(const bool found, query.Bind(1, memberId).Step());
+  if (!found) return std::optional<GameInfo>();
+  GameInfo game;
+  SLOTS_TRY(game.seq, ToInt(query.Int(0), "games.seq"));
+  SLOTS_TRY(game.userid, ToInt(query.Int(1), "games.member_id"));
+  game.emailaddress = query.Text(2);
+  SLOTS_TRY(game.gamelevels, ToInt(query.Int(3), "games.gamelevels"));
+  game.gamelevelprogress = static_cast<float>(query.Real(4));
+  SLOTS_TRY(game.rankings, ToInt(query.Int(5), "games.rankings"));
+  SLOTS_TRY(game.questid, ToInt(query.Int(6), "games.questid"));
+  SLOTS_TRY(game.complete, ToInt(query.Int(7), "games.complete"));
+  game.regdate = query.Text(8);
+  return std::optional<GameInfo>(std::move(game));
+}
+
+Result<GameInfo> SqliteStorage::EnsureGame(std::int64_t memberId, const GameInfo& initial) {
+  const std::lock_guard lock(mutex_);
+  SLOTS_TRY(auto transaction, SqliteWriteTransaction::Begin(*database_));
+  SLOTS_TRY(auto insert, database_->Prepare("INSERT INTO games (member_id, gamelevels, gamelevelprogress, rankings, "
+                                            "questid, complete, regdate) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) "
+                                            "ON CONFLICT (member_id) DO NOTHING"));
+  SLOTS_TRY_VOID(insert.Bind(1, memberId)
+                     .Bind(2, std::int64_t{initial.gamelevels})
+                     .Bind(3, double{initial.gamelevelprogress})
+                     .Bind(4, std::int64_t{initial.rankings})
+                     .Bind(5, std::int64_t{initial.questid})
+                     .Bind(6, std::int64_t{initial.complete})
+                     .Bind(7, initial.regdate)
+                     .Run());
+  SLOTS_TRY(auto game, ReadGame(memberId));
+  if (!game) return Error("no game record after inserting one");
+  SLOTS_TRY_VOID(transaction.Commit());
+  return std::move(*game);
+}
+
+Result<std::optional<GameInfo>> SqliteStorage::FindGame(std::int64_t memberId) {
+  const std::lock_guard lock(mutex_);
+  return ReadGame(memberId);
+}
+
+Result<std::optional<GameInfo>> SqliteStorage::UpdateGame(std::int64_t memberId, const GameInfo& game) {
+  const std::lock_guard lock(mutex_);
+  SLOTS_TRY(auto transaction, SqliteWriteTransaction::Begin(*database_));
+  SLOTS_TRY(auto update, database_->Prepare("UPDATE games SET gamelevels = ?2, gamelevelprogress = ?3, rankings = ?4, "
+                                            "questid = ?5, complete = ?6 WHERE member_id = ?1"));
+  SLOTS_TRY_VOID(update.Bind(1, memberId)
+                     .Bind(2, std::int64_t{game.gamelevels})
+                     .Bind(3, double{game.gamelevelprogress})
+                     .Bind(4, std::int64_t{game.rankings})
+                     .Bind(5, std::int64_t{game.questid})
+                     .Bind(6, std::int64_t{game.complete})
+                     .Run());
+  if (database_->Changes() == 0) return std::optional<GameInfo>();
+  SLOTS_TRY(auto stored, ReadGame(memberId));
+  SLOTS_TRY_VOID(transaction.Commit());
+  return stored;
+}
+
+namespace {
+
+constexpr const char* kSelectLobby =
+    "SELECT l.lobbyno, l.roomname, m.emailaddress, l.followers FROM lobbies l JOIN members m ON m.id = l.owner_id ";
+
+Result<LobbyInfo> ReadLobby(const SqliteDatabase::Query& query) {
+  LobbyInfo room;
+  SLOTS_TRY(room.lobbyno, ToInt(query.Int(0), "lobbies.lobbyno"));
+  room.roomname = query.Text(1);
+  room.emailaddress = query.Text(2);
+  SLOTS_TRY(const Json followers, ParseJson(query.Text(3)).WithKey("lobbies.followers"));
+  room.followerid = JsonAs<std::vector<std::string>>(followers, {});
+  return room;
+}
+
+Result<std::vector<LobbyInfo>> ReadLobbies(SqliteDatabase::Query& query) {
+  std::vector<LobbyInfo> rooms;
+  for (;;) {
+    SLOTS_TRY(const bool row, query.Step());
+    if (!row) return rooms;
+    SLOTS_TRY(auto room, ReadLobby(query));
+    rooms.push_back(std::move(room));
+  }
+}
+
+}  // namespace
+
+Result<LobbyInfo> SqliteStorage::InsertLobby(std::int64_t ownerId, const LobbyInfo& room) {
+  const std::lock_guard lock(mutex_);
+  SLOTS_TRY(auto transaction, SqliteWriteTransaction::Begin(*database_));
+  SLOTS_TRY(auto insert, database_->Prepare("INSERT INTO lobbies (owner_id, roomname, followers) VALUES (?1, ?2, ?3)"));
+  SLOTS_TRY_VOID(insert.Bind(1, ownerId).Bind(2, room.roomname).Bind(3, DumpJson(Json(room.followerid))).Run());
+  SLOTS_TRY(auto query, database_->Prepare((std::string(kSelectLobby) + "WHERE l.lobbyno = ?1").c_str()));
+  SLOTS_TRY(const bool found, query.Bind(1, database_->LastInsertId()).Step());
+  if (!found) return Error("no room after inserting one");
+  SLOTS_TRY(auto stored, ReadLobby(query));
+  SLOTS_TRY_VOID(transaction.Commit());
+  return stored;
+}
+
+Result<std::optional<LobbyInfo>> SqliteStorage::FindLobby(int lobbyno) {
+  const std::lock_guard lock(mutex_);
+  SLOTS_TRY(auto query, database_->Prepare((std::string(kSelectLobby) + "WHERE l.lobbyno = ?1").c_str()));
+  SLOTS_TRY(const bool found, query.Bind(1, std::int64_t{lobbyno}).Step());
+  if (!found) return std::optional<LobbyInfo>();
+  SLOTS_TRY(auto room, ReadLobby(query));
+  return std::optional<LobbyInfo>(std::move(room));
+}
+
+Result<std::vector<LobbyInfo>> SqliteStorage::Lobbies(std::optional<std::string_view> ownerEmail) {
+  const std::lock_guard lock(mutex_);
+  if (!ownerEmail) {
+    SLOTS_TRY(auto query, database_->Prepare((std::string(kSelectLobby) + "ORDER BY l.lobbyno").c_str()));
+    return ReadLobbies(query);
+  }
+  SLOTS_TRY(auto query,
+            database_->Prepare((std::string(kSelectLobby) + "WHERE m.emailaddress = ?1 ORDER BY l.lobbyno").c_str()));
+  query.Bind(1, *ownerEmail);
+  return ReadLobbies(query);
+}
+
+Result<bool> SqliteStorage::DeleteLobby(std::int64_t ownerId, int lobbyno) {
+  const std::lock_guard lock(mutex_);
+  SLOTS_TRY(auto transaction, SqliteWriteTransaction::Begin(*database_));
+  SLOTS_TRY(auto remove, database_->Prepare("DELETE FROM lobbies WHERE lobbyno = ?1 AND owner_id = ?2"));
+  SLOTS_TRY_VOID(remove.Bind(1, std::int64_t{lobbyno}).Bind(2, ownerId).Run());
+  const bool removed = database_->Changes() > 0;
+  SLOTS_TRY_VOID(transaction.Commit());
+  return removed;
+}
+
+Result<void> SqliteStorage::InsertSession(std::string_view tokenHash, std::int64_t memberId, std::int64_t expiresAt) {
+  const std::lock_guard lock(mutex_);
+  SLOTS_TRY(auto transaction, SqliteWriteTransaction::Begin(*database_));
+  SLOTS_TRY(auto insert,
+            database_->Prepare("INSERT INTO sessions (token_hash, member_id, expires_at) VALUES (?1, ?2, ?3)"));
+  SLOTS_TRY_VOID(insert.Bind(1, tokenHash).Bind(2, memberId).Bind(3, expiresAt).Run());
+  return transaction.Commit();
+}
+
+Result<std::optional<std::int64_t>> SqliteStorage::FindSession(std::string_view tokenHash, std::int64_t now) {
+  const std::lock_guard lock(mutex_);
+  SLOTS_TRY(auto query, database_->Prepare("SELECT member_id FROM sessions WHERE token_hash = ?1 AND expires_at > ?2"));
+  SLOTS_TRY(const bool found, query.Bind(1, tokenHash).Bind(2, now).Step());
+  if (!found) return std::optional<std::int64_t>();
+  return std::optional<std::int64_t>(query.Int(0));
+}
+
+Result<void> SqliteStorage::DeleteExpiredSessions(std::int64_t now) {
+  const std::lock_guard lock(mutex_);
+  SLOTS_TRY(auto transaction, SqliteWriteTransaction::Begin(*database_));
+  SLOTS_TRY(auto remove, database_->Prepare("DELETE FROM sessions WHERE expires_at <= ?1"));
+  SLOTS_TRY_VOID(remove.Bind(1, now).Run());
+  return transaction.Commit();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "server/SqliteDatabase.h"
+#include "server/Storage.h"
+
+// The store in one SQLite file (the default, and the game's embedded server). One connection per
+// process behind a lock; writes run in BEGIN IMMEDIATE transactions, so several processes may
+// share the file. Opening brings an older file up to the current schema, one numbered migration
+// at a time, and refuses a file written by a newer server.
+class SqliteStorage final : public Storage {
+public:
+  static Result<std::unique_ptr<SqliteStorage>> Open(const std::string& path);
+
+  Result<std::optional<StoredMember>> InsertMember(const PlayerRegisterInfo& profile,
+                                                   std::string_view passwordHash) override;
+  Result<std::optional<StoredMember>> FindMember(std::string_view email) override;
+  Result<std::optional<StoredMember>> FindMemberById(std::int64_t id) override;
+  Result<void> UpdateMember(std::int64_t id, const PlayerRegisterInfo& profile) override;
+  Result<void> DeleteMember(std::int64_t id) override;
+
+  Result<GameInfo> EnsureGame(std::int64_t memberId, const GameInfo& initial) override;
+  Result<std::optional<GameInfo>> FindGame(std::int64_t memberId) override;
+  Result<std::optional<GameInfo>> UpdateGame(std::int64_t memberId, const GameInfo& game) override;
+
+  Result<LobbyInfo> InsertLobby(std::int64_t ownerId, const LobbyInfo& room) override;
+  Result<std::optional<LobbyInfo>> FindLobby(int lobbyno) override;
+  Result<std::vector<LobbyInfo>> Lobbies(std::optional<std::string_view> ownerEmail) override;
+  Result<bool> DeleteLobby(std::int64_t ownerId, int lobbyno) override;
+
+  Result<void> InsertSession(std::string_view tokenHash, std::int64_t memberId, std::int64_t expiresAt) override;
+  Result<std::optional<std::int64_t>> FindSession(std::string_view tokenHash, std::int64_t now) override;
+  Result<void> DeleteExpiredSessions(std::int64_t now) override;
+
+private:
+  explicit SqliteStorage(std::unique_ptr<SqliteDatabase> database) : database_(std::move(database)) {}
+  Result<void> Migrate();
+  Result<std::optional<StoredMember>> ReadMember(SqliteDatabase::Query& query);
+  Result<std::optional<GameInfo>> ReadGame(std::int64_t memberId);
+
+  std::mutex mutex_;
+  std::unique_ptr<SqliteDatabase> database_;
+};

@@ -1,0 +1,268 @@
+#include "net/NetworkManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "net/ServerAnswers.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Singleton.h"
+#include "platform/log/Debug.h"
+#include "platform/routine/Waits.h"
+#include "platform/settings/Settings.h"
+#include "platform/web/WebRequest.h"
+
+NetworkManager* NetworkManager::m_Instance = nullptr;
+
+namespace {
+
+std::string WithoutPassword(const PlayerRegisterInfo& playerInfo) {
+  Json shown(playerInfo);
+  shown.erase("password");
+  return DumpJson(shown);
+}
+
+bool IsSuccess(long status) { return status >= 200 && status < 300; }
+
+}  // namespace
+
+void NetworkManager::Awake() {
+  if (!ClaimSingleton<SingletonPolicy::FirstWinsDestroyNewcomer>(m_Instance, this)) return;
+  DontDestroyOnLoad(gameObject());
+  LoadUnsent();
+}
+
+void NetworkManager::OnDestroy() { ReleaseSingleton(m_Instance, this); }
+
+std::string NetworkManager::BaseUrl() { return Settings::GetString(kUrlKey, ""); }
+
+std::string NetworkManager::Url(ENetworkFunctionType function) {
+  return BaseUrl() + std::string(NetworkFunctionName(function));
+}
+
+std::shared_ptr<WebRequest> NetworkManager::Post(const std::string& url, std::string json, bool withBody) const {
+  auto request = withBody ? WebRequest::Post(url, std::move(json), "application/json") : WebRequest::Post(url, "", "");
+  if (!token_.empty()) request->SetRequestHeader("Authorization", "Bearer " + token_);
+  Engine::Current()->web().Send(request);
+  return request;
+}
+
+bool NetworkManager::LogAnswer(const WebRequest& request) {
+  if (request.isNetworkError()) {
+    Debug::LogWarning(request.url() + ": " + request.error());
+    return false;
+  }
+  const std::string shown = AnswerForLog(request.text());
+  if (!IsSuccess(request.responseCode())) {
+    // An error answer is no record: read as one, it would replace the held record with defaults.
+    Debug::LogWarning(request.url() + " answered " + std::to_string(request.responseCode()) + ": " + shown);
+    return false;
+  }
+  Debug::Log(shown);
+  return true;
+}
+
+NetworkManager::Delivery NetworkManager::DeliveryOf(const WebRequest& request) {
+  const long status = request.responseCode();
+  if (request.isNetworkError() || status >= 500 || status == 408 || status == 429) return Delivery::Retry;
+  if (status == 401) return Delivery::SessionEnded;
+  return IsSuccess(status) ? Delivery::Sent : Delivery::Refused;
+}
+
+void NetworkManager::TakeSession(const Json& answer) {
+  std::string token = JsonValue(answer, "token", "");
+  if (token.empty()) return;
+  token_ = std::move(token);
+  sessionMember_ = JsonValue(answer, "emailaddress", "");
+  StartSynchronising();
+}
+
+Routine NetworkManager::User(std::string url, std::string json) {
+  const auto request = Post(url, std::move(json));
+  co_await WaitForWebRequest(request);
+  if (request->isNetworkError()) {
+    LogAnswer(*request);
+    co_return;
+  }
+  // A refused sign-in (an empty answer, or an error status for the request) is the player's to
+  // correct; a server fault is only logged.
+  const long status = request->responseCode();
+  if (request->text().empty() || (status >= 400 && status < 500 && status != 429)) {
+    LogAnswer(*request);
+    onSignInRefused.Raise();
+    co_return;
+  }
+  if (!LogAnswer(*request)) co_return;
+  const Result<Json> answer = ParseJson(request->text());
+  if (!answer || !answer->is_object()) {
+    Debug::LogError("Sign-in answer: " + (answer ? std::string("expected a JSON object") : answer.Error().ToString()));
+    co_return;
+  }
+  const auto playerInfo = answer->get<PlayerRegisterInfo>();
+  TakeSession(*answer);
+  onPlayerInfo.Raise(playerInfo);
+  GameInfo gameInfo;
+  gameInfo.emailaddress = playerInfo.emailaddress;
+  // Owned here, so the game record still arrives when the sign-in screen is gone.
+  StartRoutine(Game(Url(ENetworkFunctionType::Game), DumpJson(Json(gameInfo))));
+}
+
+Routine NetworkManager::InsertMember(std::string url, std::string json) {
+  const auto request = Post(url, std::move(json));
+  co_await WaitForWebRequest(request);
+  if (!LogAnswer(*request)) co_return;
+  if (const Result<Json> answer = ParseJson(request->text()); answer && answer->is_object()) TakeSession(*answer);
+  onMemberInserted.Raise();
+}
+
+Routine NetworkManager::LogOnly(std::string url, std::string json) {
+  const auto request = Post(url, std::move(json));
+  co_await WaitForWebRequest(request);
+  LogAnswer(*request);
+}
+
+Routine NetworkManager::UpdateMember(std::string url, std::string json) {
+  return LogOnly(std::move(url), std::move(json));
+}
+Routine NetworkManager::DeleteMember(std::string url, std::string json) {
+  return LogOnly(std::move(url), std::move(json));
+}
+Routine NetworkManager::UpdateGame(std::string url, std::string json) {
+  return LogOnly(std::move(url), std::move(json));
+}
+Routine NetworkManager::Lobbyinfo(std::string url, std::string json) {
+  return LogOnly(std::move(url), std::move(json));
+}
+Routine NetworkManager::InsertLobbyinfo(std::string url, std::string json) {
+  return LogOnly(std::move(url), std::move(json));
+}
+Routine NetworkManager::DeleteLobbyinfo(std::string url, std::string json) {
+  return LogOnly(std::move(url), std::move(json));
+}
+
+Routine NetworkManager::ReceiveGameInfo(ENetworkFunctionType function, std::string url, std::string json) {
+  const auto request = Post(url, std::move(json));
+  co_await WaitForWebRequest(request);
+  if (!LogAnswer(*request)) co_return;
+  Result<GameInfo> gameInfo = ReadGameAnswer(request->text());
+  if (!gameInfo) {
+    Debug::LogError(std::string(NetworkFunctionName(function)) + " answer: " + gameInfo.Error().ToString());
+    co_return;
+  }
+  onGameInfo.Raise(function, *gameInfo);
+}
+
+Routine NetworkManager::Game(std::string url, std::string json) {
+  return ReceiveGameInfo(ENetworkFunctionType::Game, std::move(url), std::move(json));
+}
+Routine NetworkManager::InsertGame(std::string url, std::string json) {
+  return ReceiveGameInfo(ENetworkFunctionType::InsertGame, std::move(url), std::move(json));
+}
+
+Routine NetworkManager::AllLobbyinfo(std::string url) {
+  const auto request = Post(url, "", false);
+  co_await WaitForWebRequest(request);
+  if (!LogAnswer(*request)) co_return;
+  Result<std::vector<LobbyInfo>> rooms = ReadRoomList(request->text());
+  if (!rooms) {
+    Debug::LogError("AllLobbyinfo answer: " + rooms.Error().ToString());
+    co_return;
+  }
+  onLobbyInfos.Raise(*rooms);
+}
+
+Routine NetworkManager::Placeholder() { co_await WaitSeconds(1.0f); }
+
+Routine NetworkManager::DeleteGame(const std::string& /*url*/, const std::string& /*json*/) { return Placeholder(); }
+Routine NetworkManager::Items(const std::string& /*url*/, const std::string& /*json*/) { return Placeholder(); }
+Routine NetworkManager::InsertItems(const std::string& /*url*/, const std::string& /*json*/) { return Placeholder(); }
+Routine NetworkManager::UpdateItems(const std::string& /*url*/, const std::string& /*json*/) { return Placeholder(); }
+Routine NetworkManager::DeleteItems(const std::string& /*url*/, const std::string& /*json*/) { return Placeholder(); }
+Routine NetworkManager::InsertLobby(const std::string& /*url*/, const std::string& /*json*/) { return Placeholder(); }
+Routine NetworkManager::DeleteLobby(const std::string& /*url*/, const std::string& /*json*/) { return Placeholder(); }
+
+void NetworkManager::UpdateUserInfo(PlayerRegisterInfo playerInfo, GameInfo gameInfo) {
+  pending_ = Snapshot{std::move(playerInfo), std::move(gameInfo)};
+  StoreUnsent();
+  StartSynchronising();
+}
+
+void NetworkManager::StartSynchronising() {
+  if (!pending_ || token_.empty() || Engine::Current()->routines().IsRunning(sync_)) return;
+  sync_ = StartRoutine(Synchronise());
+}
+
+Routine NetworkManager::SendSnapshot(Snapshot snapshot, std::shared_ptr<Delivery> outcome) {
+  Debug::Log("json : " + WithoutPassword(snapshot.playerInfo));
+  const auto member = Post(Url(ENetworkFunctionType::UpdateMember), DumpJson(Json(snapshot.playerInfo)));
+  co_await WaitForWebRequest(member);
+  LogAnswer(*member);
+  *outcome = DeliveryOf(*member);
+  if (*outcome != Delivery::Sent) co_return;
+  snapshot.gameInfo.emailaddress = snapshot.playerInfo.emailaddress;
+  const auto game = Post(Url(ENetworkFunctionType::UpdateGame), DumpJson(Json(snapshot.gameInfo)));
+  co_await WaitForWebRequest(game);
+  LogAnswer(*game);
+  *outcome = DeliveryOf(*game);
+}
+
+Routine NetworkManager::Synchronise() {
+  float retry = kFirstRetrySeconds;
+  while (pending_ && !token_.empty()) {
+    if (pending_->playerInfo.emailaddress != sessionMember_) {
+      // The session may change only its own member's records.
+      Debug::LogWarning("An update of " + pending_->playerInfo.emailaddress + " is dropped: the signed-in member is " +
+                        sessionMember_ + ".");
+      pending_.reset();
+      StoreUnsent();
+      continue;
+    }
+    sending_ = std::exchange(pending_, std::nullopt);
+    const auto outcome = std::make_shared<Delivery>(Delivery::Retry);
+    co_await SendSnapshot(*sending_, outcome);
+    Snapshot sent = *std::exchange(sending_, std::nullopt);
+    switch (*outcome) {
+      case Delivery::Sent: retry = kFirstRetrySeconds; break;
+      case Delivery::Refused:
+        // The server will not take this state however often it is sent; a newer one may do.
+        Debug::LogError("The server refused the update of " + sent.playerInfo.emailaddress + "; it is dropped.");
+        break;
+      case Delivery::SessionEnded:
+      case Delivery::Retry:
+        if (!pending_) pending_ = std::move(sent);  // a newer change replaces the failed one
+        if (*outcome == Delivery::SessionEnded) {
+          token_.clear();  // sent again after the next sign-in
+          break;
+        }
+        StoreUnsent();
+        co_await WaitSeconds(retry);
+        retry = std::min(retry * 2.0f, kMaxRetrySeconds);
+        break;
+    }
+    StoreUnsent();
+  }
+}
+
+void NetworkManager::StoreUnsent() const {
+  const std::optional<Snapshot>& newest = pending_ ? pending_ : sending_;
+  if (!newest) {
+    if (Settings::HasKey(kUnsentUpdateKey)) Settings::DeleteKey(kUnsentUpdateKey);
+    return;
+  }
+  Json stored = Json::object();
+  stored["member"] = Json(newest->playerInfo);
+  stored["member"].erase("password");  // never stored: an update never changes it
+  stored["game"] = Json(newest->gameInfo);
+  Settings::SetString(kUnsentUpdateKey, DumpJson(stored));
+}
+
+void NetworkManager::LoadUnsent() {
+  if (!Settings::HasKey(kUnsentUpdateKey)) return;
+  const Result<Json> stored = ParseJson(Settings::GetString(kUnsentUpdateKey));
+  if (!stored || !stored->is_object() || !stored->contains("member") || !stored->contains("game")) {
+    Debug::LogWarning("The stored unsent update is unreadable and is dropped.");
+    Settings::DeleteKey(kUnsentUpdateKey);
+    return;
+  }
+  pending_ = Snapshot{stored->at("member").get<PlayerRegisterInfo>(), stored->at("game").get<GameInfo>()};
+}

@@ -1,0 +1,4 @@
+#include <httplib.h>
+
+#include "server/Store.h"
+#include "support/Rig.h"

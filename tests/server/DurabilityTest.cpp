@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "support/ServerFixture.h"
+
+extern char** environ;
+
+namespace {
+
+// slots-server as a child process on a free port.
+class ServerProcess {
+public:
+  explicit ServerProcess(const std::filesystem::path& database) {
+    int out[2];
+    EXPECT_EQ(pipe(out), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const std::string db = database.string();
+    std::vector<std::string> args = {SLOTS_SERVER_EXE,     "--db", db, "--listen", "127.0.0.1:0",
+                                     "--hash-concurrency", "2"};
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    EXPECT_EQ(posix_spawn(&pid_, SLOTS_SERVER_EXE, &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    // "slots-server: listening on http://127.0.0.1:PORT"
+    std::string line;
+    char c = 0;
+    while (read(out[0], &c, 1) == 1 && c != '\n') line.push_back(c);
+    close(out[0]);
+    const auto colon = line.rfind(':');
+    port_ = colon == std::string::npos ? 0 : std::atoi(line.c_str() + colon + 1);
+    EXPECT_GT(port_, 0) << line;
+  }
+  ~ServerProcess() {
+    if (pid_ > 0) Signal(SIGKILL);
+  }
+
+  int Port() const { return port_; }
+  // Sends the signal and answers the exit status.
+  int Signal(int signal) {
+    kill(pid_, signal);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = 0;
+    return status;
+  }
+
+private:
+  pid_t pid_ = 0;
+  int port_ = 0;
+};
+
+// Counts a writer out however it ends.
+struct StopCount {
+  explicit StopCount(std::atomic<int>& count) : count_(count) {}
+  StopCount(const StopCount&) = delete;
+  StopCount& operator=(const StopCount&) = delete;
+  ~StopCount() { ++count_; }
+  std::atomic<int>& count_;
+};
+
+// Killed without warning in the middle of a burst of writes, the server loses none that it
+// answered 2xx: each was committed to disk before its answer.
+TEST(ServerDurability, EveryAnsweredWriteSurvivesAKill) {
+  const std::filesystem::path folder = MakeTemporaryFolder();
+  const std::filesystem::path database = folder / "durable.db";
+  std::string token;
+  std::set<std::string> acknowledgedRooms;
+  int acknowledgedLevel = 0;
+  {
+    ServerProcess server(database);
+    const HttpAnswer registered =
+        PostTo(server.Port(), "InsertMember", R"({"emailaddress":"d@example.org","password":"durable password"})", "");
+    ASSERT_EQ(registered.status, 200);
+    token = JsonValue(*ParseJson(registered.body), "token", "");
+
+    std::mutex mutex;
+    std::atomic<int> answered{0};
+    std::atomic<int> stopped{0};
+    std::vector<std::thread> writers;
+    for (int writer = 0; writer < 3; ++writer) {
+      writers.emplace_back([&, writer] {
+        const StopCount stop(stopped);
+        for (int i = 0;; ++i) {
+          const std::string name = "room " + std::to_string(writer) + "-" + std::to_string(i);
+          const HttpAnswer answer =
+              PostTo(server.Port(), "InsertLobbyinfo",
+                     DumpJson(Json{{"roomname", name}, {"emailaddress", "d@example.org"}}), token);
+          if (answer.status == 0) return;
+          ASSERT_EQ(answer.status, 200);
+          const std::lock_guard lock(mutex);
+          acknowledgedRooms.insert(name);
+          ++answered;
+        }
+      });
+    }
+    writers.emplace_back([&] {
+      const StopCount stop(stopped);
+      for (int level = 1;; ++level) {
+        const HttpAnswer answer =
+            PostTo(server.Port(), "UpdateGame",
+                   DumpJson(Json{{"emailaddress", "d@example.org"}, {"gamelevels", level}}), token);
+        if (answer.status == 0) return;
+        ASSERT_EQ(answer.status, 200);
+        const std::lock_guard lock(mutex);
+        acknowledgedLevel = level;
+        ++answered;
+      }
+    });
+    while (answered < 60 && stopped == 0) std::this_thread::yield();
+    const int status = server.Signal(SIGKILL);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    for (auto& writer : writers) writer.join();
+  }
+
+  ServerProcess restarted(database);
+  const HttpAnswer rooms = PostTo(restarted.Port(), "AllLobbyinfo", "", "");
+  ASSERT_EQ(rooms.status, 200);
+  std::set<std::string> stored;
+  const Json list = *ParseJson(rooms.body);
+  for (const Json& room : list) stored.insert(JsonValue(room, "roomname", ""));
+  for (const std::string& name : acknowledgedRooms) EXPECT_TRUE(stored.count(name)) << name << " was lost";
+  const HttpAnswer game = PostTo(restarted.Port(), "Game", EmailBody("d@example.org"), token);
+  ASSERT_EQ(game.status, 200);
+  EXPECT_GE(JsonValue((*ParseJson(game.body))[0], "gamelevels", 0), acknowledgedLevel);
+  EXPECT_GT(acknowledgedLevel, 0);
+
+  // SIGTERM is a clean stop.
+  const int status = restarted.Signal(SIGTERM);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace

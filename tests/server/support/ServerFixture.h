@@ -1,0 +1,72 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/GameServer.h"
+
+// An answer as the test's client received it. status 0: no answer (the connection failed or
+// was closed before one).
+struct HttpAnswer {
+  int status = 0;
+  std::string body;
+  std::multimap<std::string, std::string> headers;
+  std::string Header(const std::string& name) const;
+};
+
+// POST /<operation> to a server on loopback, with the token as a bearer when there is one.
+HttpAnswer PostTo(int port, std::string_view operation, std::string_view body, std::string_view token = {});
+
+// A real server on a free loopback port, over an SQLite file in a fresh folder, with the
+// cheapest password hash, short time-outs and a manual clock; every log line it writes is kept.
+class ServerFixture {
+public:
+  explicit ServerFixture(const std::function<void(GameServerOptions&)>& adjust = {});
+  ~ServerFixture();
+
+  int Port() const { return server_->Port(); }
+  const std::filesystem::path& Folder() const { return folder_; }
+  std::filesystem::path Database() const { return folder_ / "server.db"; }
+  std::vector<std::string> LogLines() const;
+  void Advance(std::int64_t seconds) { now_ += seconds; }
+  void Stop() { server_->Stop(); }
+
+  HttpAnswer Post(std::string_view operation, std::string_view body, std::string_view token = {}) const;
+  HttpAnswer Get(const std::string& path) const;
+  // Registers a member and answers its session token.
+  std::string Register(const std::string& email, const std::string& password = "correct horse battery");
+
+private:
+  std::filesystem::path folder_;
+  std::atomic<std::int64_t> now_{1'700'000'000};
+  mutable std::mutex logMutex_;
+  std::vector<std::string> log_;
+  std::unique_ptr<GameServer> server_;
+};
+
+// Talks to a server below HTTP: sends `bytes` on a fresh connection (optionally leaving it open
+// for `hold` before reading) and answers what came back until the server closed the connection
+// or `wait` passed without a byte.
+struct RawExchange {
+  std::string received;
+  bool closedByServer = false;
+};
+RawExchange SendRaw(int port, std::string_view bytes, std::chrono::milliseconds wait);
+
+// A fresh folder under the system's temporary folder, removed by its owner.
+std::filesystem::path MakeTemporaryFolder();
+
+// Every byte of a file (and its write-ahead log beside it, for a database).
+std::string ReadFileBytes(const std::filesystem::path& path);
+
+// A JSON object of one text field.
+std::string EmailBody(const std::string& email);
