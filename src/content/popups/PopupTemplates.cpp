@@ -27,8 +27,9 @@ void RegisterPopupTemplates() {
   RegisterOnce(kLevelXP, BuildLevelXPWindow);
   RegisterOnce(kShop, BuildShopWindow);
   RegisterOnce(kPayTable, BuildPayTableWindow);
+  RegisterOnce(kPayTablePage, BuildPayTablePage);
   RegisterOnce(kPayTableRow, BuildPayTableRow);
+  RegisterOnce(kPayTableNote, BuildPayTableNote);
   RegisterOnce(kPayLineHelper, BuildPayLineHelper);
-  RegisterOnce(kPayLineRow, BuildPayLineRow);
   RegisterOnce(kPayLineCell, BuildPayLineCell);
 }

@@ -17,9 +17,10 @@ inline constexpr const char* kMaxiJackpot = "Popups/MaxiJackpot";
 inline constexpr const char* kMegaJackpot = "Popups/MegaJackpot";
 inline constexpr const char* kPayTable = "Popups/PayTable";
 // Parts of the pay-table window.
+inline constexpr const char* kPayTablePage = "Popups/PayTablePage";
 inline constexpr const char* kPayTableRow = "Popups/PayTableRow";
+inline constexpr const char* kPayTableNote = "Popups/PayTableNote";
 inline constexpr const char* kPayLineHelper = "Popups/PayLineHelper";
-inline constexpr const char* kPayLineRow = "Popups/PayLineRow";
 inline constexpr const char* kPayLineCell = "Popups/PayLineCell";
 }  // namespace PopupPaths
 

@@ -1,6 +1,7 @@
 #include "content/slots/WinPresentationContent.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -41,9 +42,13 @@ public:
   void LineFlashing(Zelto::LineEvaluator& line, bool flashing) override {
     if (auto* drawn = dynamic_cast<Zelto::LineBehavior*>(&line)) drawn->LineFlashing(flashing);
   }
+  void ShowPayReadout(Zelto::LineEvaluator& line, bool show) override {
+    if (auto* drawn = dynamic_cast<Zelto::LineBehavior*>(&line)) drawn->ShowWinText(show);
+  }
   void HideLine(Zelto::LineEvaluator& line) override {
     if (auto* drawn = dynamic_cast<Zelto::LineBehavior*>(&line)) {
       drawn->LineFlashing(false);
+      drawn->ShowWinText(false);
       drawn->LineBurn(false, 0.0f);
     }
   }
@@ -150,6 +155,19 @@ void ShowWinEffectsLayer(Scene& scene, int layer) {
   if (std::find(layers.begin(), layers.end(), layer) == layers.end()) layers.push_back(layer);
 }
 
+// The distance between neighbouring symbols: across the reels, and down the tallest reel.
+float JumpRoom(const SlotLayout& layout) {
+  float room = layout.tileWidth + kReelGapX;
+  const ReelPlacement* tallest = nullptr;
+  for (const ReelPlacement& reel : layout.reels) {
+    if (tallest == nullptr || reel.rowHeights.size() > tallest->rowHeights.size()) tallest = &reel;
+  }
+  if (tallest != nullptr && tallest->rowHeights.size() > 1) {
+    room = std::min(room, std::abs(tallest->rowHeights[0] - tallest->rowHeights[1]));
+  }
+  return room;
+}
+
 }  // namespace
 
 void BuildWinPresentation(Scene& scene, Zelto::SlotController& machine, const SlotLayout& layout) {
@@ -186,4 +204,8 @@ void BuildWinPresentation(Scene& scene, Zelto::SlotController& machine, const Sl
   presentation.machine = machine;
   presentation.lineDisplay = std::make_shared<PayLineDisplay>();
   presentation.jumpCloneSortingLayerID = effectsLayer;
+  // The copies jump in their own columns and grow no more than the room between neighbouring
+  // symbols, so no copy covers another winning symbol; they stand side by side on five of a kind.
+  presentation.jumpInColumns = true;
+  presentation.jumpGrowth = std::max(1.0f, JumpRoom(layout) / tileSize);
 }

@@ -23,10 +23,16 @@ void AnimateSymbols(const std::vector<Ref<SlotSymbol>>& tiles, WinShowType style
       if (symbol == nullptr) return symbolDone();  // a tile gone since the evaluation has nothing to show
       SymbolWinEffects& effects = SymbolWinEffects::Of(*symbol);
       switch (style) {
-        case WinShowType::JumpSymbols:
+        case WinShowType::JumpSymbols: {
           effects.cloneSortingLayerID = jump.cloneSortingLayerID;
-          effects.WinJump(std::move(symbolDone), jump.top, jump.bottom, addOrder, 0.0f);
+          effects.jumpGrowth = jump.growth;
+          const Vector3 at = symbol->transform().position();
+          const auto inColumn = [&jump, &at](Vector3 target) {
+            return jump.inColumns ? Vector3{at.x, target.y, target.z} : target;
+          };
+          effects.WinJump(std::move(symbolDone), inColumn(jump.top), inColumn(jump.bottom), addOrder, 0.0f);
           break;
+        }
         case WinShowType::Zoom: effects.WinZoom(std::move(symbolDone), 0.0f, count); break;
         case WinShowType::LightFlashing: effects.WinLight(std::move(symbolDone), 0.0f, count); break;
       }

@@ -15,11 +15,16 @@ class LineEvaluator;
 class SlotSymbol;
 class WinLineDisplay;
 
-// Where the jumping copies fly and on which layer they are drawn (-1: their symbol's own).
+// Where the jumping copies fly, how much they grow and on which layer they are drawn (-1: their
+// symbol's own). With `inColumns` every copy keeps its own symbol's column and takes only the
+// targets' heights, so the copies of one win stand side by side instead of piling up on one
+// point.
 struct JumpSetup {
   Vector3 top{0.0f};
   Vector3 bottom{0.0f};
   int cloneSortingLayerID = -1;
+  float growth = 2.0f;
+  bool inColumns = false;
 };
 
 // Runs one style on every present tile at once (jump copy k, from 1 in list order, draws k above

@@ -79,9 +79,9 @@ void SymbolWinEffects::WinJump(Callback completeCallBack, Vector3 firstPos, Vect
   };
 
   jumpTS = TweenSequence();
-  jumpTS.Add([copy, scale, delay, setScale](TweenSequence::Next next) {
+  jumpTS.Add([copy, scale, grown = jumpGrowth * scale, delay, setScale](TweenSequence::Next next) {
     if (!copy) return;
-    Tweens::Value(*copy, scale, 2.0f * scale, kJumpGrowTime)
+    Tweens::Value(*copy, scale, grown, kJumpGrowTime)
         .SetDelay(delay)
         .SetOnUpdate([copy, setScale](float v) {
           if (auto* renderer = copy ? copy->GetComponent<SpriteRenderer>() : nullptr) renderer->SetEnabled(true);

@@ -23,8 +23,8 @@ class SymbolWinEffects final : public Component {
 public:
   using Callback = std::function<void()>;
 
-  // The jump: grow to twice the size, bounce to the first target, drop to the second while
-  // shrinking away (1.21 s in all).
+  // The jump: grow to `jumpGrowth` times the size, bounce to the first target, drop to the
+  // second while shrinking away (1.21 s in all).
   static constexpr float kJumpGrowTime = 0.2f;
   static constexpr float kJumpBounceTime = 0.5f;
   static constexpr float kJumpDropTime = 0.5f;
@@ -50,6 +50,9 @@ public:
   // seen only through their windows puts the copy on a layer above them, so it can leave the
   // window.
   int cloneSortingLayerID = -1;
+  // How much the jumping copy grows; a scene whose symbols stand close together keeps it small,
+  // so a copy does not cover its neighbours.
+  float jumpGrowth = 2.0f;
 
   // true: a copy of the template on the symbol, unless it already has an effect (an empty or
   // unknown template shows none); false: removes the effect.

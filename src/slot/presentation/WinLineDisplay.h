@@ -10,9 +10,10 @@ class WinLineDisplay {
 public:
   virtual ~WinLineDisplay() = default;
   virtual void SetLineVisible(LineEvaluator& line, bool visible) = 0;
-  // Switches the line's flashing and, on a winning line, its pay read-out.
   virtual void LineFlashing(LineEvaluator& line, bool flashing) = 0;
-  // Stops the line's flashing and any burn of it, which hides its dots.
+  // Shows or hides the pay read-out of a winning line (a line without a pay shows none).
+  virtual void ShowPayReadout(LineEvaluator& line, bool show) = 0;
+  // Stops the line's flashing and any burn of it, which hides its dots, and hides its read-out.
   virtual void HideLine(LineEvaluator& line) = 0;
   // false exactly while the line's win symbols are animated together.
   virtual void SetWinTweenComplete(LineEvaluator& line, bool complete) = 0;

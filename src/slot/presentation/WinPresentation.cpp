@@ -37,6 +37,8 @@ JumpSetup WinPresentation::Jump() const {
   jump.top = wins != nullptr ? PositionOf(wins->topJumpTarget, here) : here;
   jump.bottom = wins != nullptr ? PositionOf(wins->bottomJumpTarget, here) : here;
   jump.cloneSortingLayerID = jumpCloneSortingLayerID;
+  jump.growth = jumpGrowth;
+  jump.inColumns = jumpInColumns;
   return jump;
 }
 
@@ -48,6 +50,7 @@ void WinPresentation::SetLinesLit(LineEvaluator& line, bool lit) {
 
 void WinPresentation::WinEffectsShow(bool flashingLines, bool showSymbolParticles) {
   HideAllLines();
+  allLinesLit = flashingLines;
   WinController* wins = Wins();
   if (wins == nullptr) return;
   for (const Ref<LineEvaluator>& line : wins->lineBehL) {
@@ -123,10 +126,14 @@ void WinPresentation::WinSymbolLightShowCont(LineWinCallback lineWinCallBack, Ca
 void WinPresentation::ShowLineStep(LineEvaluator& line, WinShowType style, const LineWinCallback& lineWin,
                                    TweenSequence::Next next) {
   if (winLineFlashing) SetLinesLit(line, true);
+  // A line's pay read-out shows only during its own step, in every line mode: read-outs of
+  // lines through the same middle position would otherwise be drawn over each other.
+  if (lineDisplay && (winLineFlashing || allLinesLit)) lineDisplay->ShowPayReadout(line, true);
   const Ref<WinPresentation> self(this);
   const Ref<LineEvaluator> lineRef(line);
   auto report = [self, lineRef, lineWin, next = std::move(next)](const WinData* win) {
     if (!self) return;  // the machine is gone: the show ends here
+    if (lineRef && self->lineDisplay) self->lineDisplay->ShowPayReadout(*lineRef, false);
     if (self->winLineFlashing && lineRef) self->SetLinesLit(*lineRef, false);
     if (win != nullptr && lineWin) lineWin(*win);
     next();

@@ -40,9 +40,14 @@ public:
   Ref<SlotController> machine;
   std::shared_ptr<WinLineDisplay> lineDisplay;
   int jumpCloneSortingLayerID = -1;  // -1: the copies draw on their symbols' layer
+  float jumpGrowth = 2.0f;           // how much a jumping copy grows
+  bool jumpInColumns = false;        // each copy jumps in its own symbol's column (JumpSetup)
 
   // True while the running show lights lines one by one.
   bool winLineFlashing = false;
+  // True while every winning line is lit (WinEffectsShow). A line's pay read-out shows during its
+  // own step when lines are lit either way, never all at once.
+  bool allLinesLit = false;
   TweenHandle contID;  // the repeat tween of a continuous show
   std::optional<TweenSequence> contTS;
 

@@ -156,14 +156,6 @@ void LineBehavior::LineFlashing(bool flashing) {
     mpB[i].SetFloat(kFadeEnable, flashing ? 1.0f : 0.0f);
     if (rend[i]) rend[i]->SetPropertyBlock(mpB[i]);
   }
-  const LinesController* controller = linesController.get();
-  const bool showText = flashing && win && win->pay > 0 && controller != nullptr && controller->showWinText &&
-                        Templates::Has(controller->winTextPrefab);
-  if (showText) {
-    ShowWinText(win->pay);
-  } else if (winText) {
-    winText->gameObject().SetActive(false);
-  }
 }
 
 Vector3 LineBehavior::MiddleWindowPosition() const {
@@ -177,21 +169,28 @@ Vector3 LineBehavior::MiddleWindowPosition() const {
   return (positions[n / 2 - 1] + positions[n / 2]) * 0.5f;
 }
 
-void LineBehavior::ShowWinText(std::int32_t pay) {
+void LineBehavior::ShowWinText(bool show) {
+  const LinesController* controller = linesController.get();
+  show = show && !dotList.empty() && win && win->pay > 0 && controller != nullptr && controller->showWinText &&
+         Templates::Has(controller->winTextPrefab);
+  if (!show) {
+    if (winText) winText->gameObject().SetActive(false);
+    return;
+  }
   if (!winText) {
-    GameObject* copy = Templates::Instantiate(linesController->winTextPrefab, &transform());
+    GameObject* copy = Templates::Instantiate(controller->winTextPrefab, &transform());
     if (copy == nullptr) return;
     copy->transform().SetPosition(MiddleWindowPosition());
     copy->transform().SetLocalScale(Vector3(1.0f));
     winText = copy->GetComponentInChildren<TextMesh>(true);
     if (!winText) {
-      Debug::LogWarning("Pay line: the win-text template " + linesController->winTextPrefab + " has no TextMesh");
+      Debug::LogWarning("Pay line: the win-text template " + controller->winTextPrefab + " has no TextMesh");
       DestroyImmediate(*copy);
       return;
     }
   }
   winText->gameObject().SetActive(true);
-  winText->text = std::to_string(pay);
+  winText->text = std::to_string(win->pay);
 }
 
 void LineBehavior::ButtonClickHandler() {

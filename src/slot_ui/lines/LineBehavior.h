@@ -89,9 +89,13 @@ public:
 
   void SetLineVisible(bool visible);
   void SetLineRenderOrder(std::int32_t order);
-  // Switches the dots' "_FadeEnable" (the drawing pulses them while it is set) and shows or
-  // hides the pay read-out of a winning line.
+  // Switches the dots' "_FadeEnable" (the drawing pulses them while it is set).
   void LineFlashing(bool flashing);
+  // Shows the pay read-out of a winning line that pays coins (made on first use, when the
+  // controller has a read-out template and shows read-outs), or hides it. The win presentation
+  // shows one line's read-out at a time, with the line's own step, so read-outs of lines that
+  // share a middle position never cover each other.
+  void ShowWinText(bool show);
 
   void ButtonClickHandler();
   void OnChangeSelectionEvent() { ChangeSelectionEvent.Raise(isSelected_); }
@@ -101,7 +105,6 @@ protected:
 
 private:
   std::vector<Vector3> PathPositions() const;
-  void ShowWinText(std::int32_t pay);
   Vector3 MiddleWindowPosition() const;
 
   bool isSelected_ = false;

@@ -1,12 +1,24 @@
 #include "slot_ui/popups/GridPlacer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Zelto {
+
+int GridPlacer::FitTo(Vector2 area, Vector2 cell) {
+  cellSize = cell;
+  const Vector2 pitch = cell + spacing;
+  const auto fit = [](float room, float step) {
+    return step > 0.0f ? std::max(1, static_cast<int>(std::floor((room + 1e-3f) / step))) : 1;
+  };
+  // A block of n cells is n pitches less one spacing wide.
+  columns = fit(area.x + spacing.x, pitch.x);
+  return columns * fit(area.y + spacing.y, pitch.y);
+}
 
 void GridPlacer::Arrange() {
   std::vector<RectTransform*> cells;

@@ -13,6 +13,9 @@ public:
   Vector2 cellSize{200.0f, 100.0f};
   Vector2 spacing{10.0f, 10.0f};
 
+  // Takes as many columns as cells of `cell` fit across `area` (at least one) and returns how
+  // many cells fit in it in all (at least one, so every entry finds a place).
+  int FitTo(Vector2 area, Vector2 cell);
   void Arrange();
 };
 

@@ -1,12 +1,20 @@
 #include "slot_ui/popups/PayTableIcon.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace Zelto {
 
-void PayTableIcon::Init(const Sprite& iconSprite, std::int32_t id, std::int32_t /*iconCost_3*/,
-                        std::int32_t /*iconCost_4*/, std::int32_t /*iconCost_5*/) {
-  if (Image* image = iconImage.get()) image->sprite = iconSprite;
+void PayTableIcon::Init(const Sprite& iconSprite, std::int32_t id, const std::vector<std::string>& pays) {
+  if (Image* image = iconImage.get()) {
+    image->sprite = iconSprite;
+    image->gameObject().SetActive(iconSprite.valid());
+  }
+  if (Text* text = iconText.get()) text->text = fmt::format("{}", fmt::join(pays, "\n"));
   iconId = id;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -11,18 +13,15 @@ class Text;
 
 namespace Zelto {
 
-// One row of the pay table: a symbol's picture and what three, four and five of it pay.
+// One entry of the pay table: a symbol's picture and what its rows pay, one line per row.
 class PayTableIcon final : public Component {
 public:
   Ref<Image> iconImage;
-  Ref<Text> iconText_3;
-  Ref<Text> iconText_4;
-  Ref<Text> iconText_5;
+  Ref<Text> iconText;  // the pays, one line each
   std::int32_t iconId = 0;
 
-  // Sets the picture and the symbol id; the pay texts are written by whoever lays out the table.
-  void Init(const Sprite& iconSprite, std::int32_t id, std::int32_t iconCost_3, std::int32_t iconCost_4,
-            std::int32_t iconCost_5);
+  // Sets the picture (hidden for an invalid sprite), the symbol id and the pay lines.
+  void Init(const Sprite& iconSprite, std::int32_t id, const std::vector<std::string>& pays);
 };
 
 }  // namespace Zelto

@@ -172,14 +172,16 @@ TEST_F(PopupScene, PayTableShowsTheMachinesPaysAndLines) {
   Settle();
   Shot("PayTable-pays");
   // Slot_3X5 pays nine symbols three to five times, and scatters.
-  const auto icons = window->gameObject().GetComponentsInChildren<Zelto::PayTableIcon>();
+  const auto icons = window->gameObject().GetComponentsInChildren<Zelto::PayTableIcon>(true);
   ASSERT_EQ(icons.size(), 10u);
-  EXPECT_EQ(icons[0]->iconText_3->text, "x3  11");
-  EXPECT_EQ(icons[0]->iconText_5->text, "x5  111");
+  EXPECT_EQ(icons[0]->iconText->text, "x3  11\nx4  33\nx5  111");
+  Click("nextTabButton");
+  engine.RunFrames(2);
+  Shot("PayTable-pays-2");
   Click("nextTabButton");
   engine.RunFrames(2);
   Shot("PayTable-lines");
-  const auto pictures = window->gameObject().GetComponentsInChildren<Zelto::PayLineHelper>();
+  const auto pictures = window->gameObject().GetComponentsInChildren<Zelto::PayLineHelper>(true);
   EXPECT_EQ(pictures.size(), SceneManager::GetActiveScene().FindObjectsOfType<Zelto::LineBehavior>().size());
   EXPECT_FALSE(pictures.empty());
 }

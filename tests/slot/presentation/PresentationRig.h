@@ -24,6 +24,7 @@ public:
   struct LineState {
     bool visible = false;
     bool flashing = false;
+    bool readout = false;
     bool winTweenComplete = true;
   };
   std::map<const Zelto::LineEvaluator*, LineState> lines;
@@ -40,10 +41,15 @@ public:
     ++calls;
     lines[&line].flashing = flashing;
   }
+  void ShowPayReadout(Zelto::LineEvaluator& line, bool show) override {
+    ++calls;
+    lines[&line].readout = show;
+  }
   void HideLine(Zelto::LineEvaluator& line) override {
     ++calls;
     lines[&line].visible = false;
     lines[&line].flashing = false;
+    lines[&line].readout = false;
   }
   void SetWinTweenComplete(Zelto::LineEvaluator& line, bool complete) override {
     ++calls;

@@ -76,13 +76,38 @@ TEST(WinJumpShow, CopiesStackAboveTheirSymbols) {
   EXPECT_EQ(rig.window.Tile(0, 0)->transform().position(), before);
 }
 
+// A scene can keep the copies small and in their own columns: copy k stays over its symbol's
+// column at the top target's height, grown only as far as asked, so no two copies meet.
+TEST(WinJumpShow, CopiesInColumnsStandSideBySide) {
+  PresentationRig rig;
+  rig.Evaluate();
+  rig.presentation->jumpGrowth = 1.1f;
+  rig.presentation->jumpInColumns = true;
+  rig.MarkShowStart();
+  rig.presentation->WinSymbolShow(WinShowType::JumpSymbols, true, {}, {}, {}, {});
+  rig.RunTo(0.21);
+  for (GameObject* copy : rig.ObjectsNamed("(jump)")) EXPECT_FLOAT_EQ(copy->transform().localScale().x, 1.1f);
+  rig.RunTo(0.7);
+  std::set<float> columns;
+  for (GameObject* copy : rig.ObjectsNamed("(jump)")) {
+    const Vector3 at = copy->transform().position();
+    EXPECT_NEAR(at.y, rig.top->transform().position().y, 1e-3f);
+    columns.insert(at.x);
+  }
+  std::set<float> tiles;
+  for (std::size_t reel = 0; reel < 5; ++reel) tiles.insert(rig.window.Tile(reel, 0)->transform().position().x);
+  EXPECT_EQ(columns, tiles) << "one copy over each reel of line 1";
+}
+
 // Which lines show while the show runs and after it, per line mode: All lights every winning
-// line from the win until the next spin; Sequenced only the line being shown; None never.
+// line from the win until the next spin; Sequenced only the line being shown; None never. A
+// line's pay read-out shows only during its own step (never two at once), except in None.
 struct LineModeCase {
   const char* name;
   bool flashingLines;  // what the spin cycle hands WinEffectsShow
   bool flashLine;      // and WinSymbolShow
   bool line1DuringItsStep, line1DuringLine2Step, line1AfterShow, line2AfterShow;
+  bool readouts;
 };
 
 class LineModes : public testing::TestWithParam<LineModeCase> {};
@@ -95,14 +120,20 @@ TEST_P(LineModes, LightTheLinesOfTheMode) {
   bool complete = false;
   rig.MarkShowStart();
   rig.presentation->WinSymbolShow(WinShowType::JumpSymbols, c.flashLine, {}, {}, {}, [&] { complete = true; });
+  const auto readouts = [&rig] {
+    return std::vector<bool>{rig.display->Of(rig.Line(0)).readout, rig.display->Of(rig.Line(1)).readout};
+  };
   rig.RunTo(0.6);
   EXPECT_EQ(rig.display->Lit(rig.Line(0)), c.line1DuringItsStep);
+  EXPECT_EQ(readouts(), (std::vector<bool>{c.readouts, false}));
   rig.RunTo(1.8);
   EXPECT_EQ(rig.display->Lit(rig.Line(0)), c.line1DuringLine2Step);
+  EXPECT_EQ(readouts(), (std::vector<bool>{false, c.readouts}));
   rig.RunTo(6.0);
   ASSERT_TRUE(complete);
   EXPECT_EQ(rig.display->Lit(rig.Line(0)), c.line1AfterShow);
   EXPECT_EQ(rig.display->Lit(rig.Line(1)), c.line2AfterShow);
+  EXPECT_EQ(readouts(), (std::vector<bool>{false, false}));
   EXPECT_FALSE(rig.display->Of(rig.Line(2)).visible);
 
   rig.NextSpinStarts();
@@ -111,9 +142,9 @@ TEST_P(LineModes, LightTheLinesOfTheMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WinLineFlashing, LineModes,
-                         testing::Values(LineModeCase{"All", true, false, true, true, true, true},
-                                         LineModeCase{"Sequenced", false, true, true, false, false, false},
-                                         LineModeCase{"None", false, false, false, false, false, false}),
+                         testing::Values(LineModeCase{"All", true, false, true, true, true, true, true},
+                                         LineModeCase{"Sequenced", false, true, true, false, false, false, true},
+                                         LineModeCase{"None", false, false, false, false, false, false, false}),
                          [](const testing::TestParamInfo<LineModeCase>& param) {
                            return std::string(param.param.name);
                          });

@@ -129,7 +129,9 @@ TEST(LineFlashing, SwitchesFadeEnableOnEveryDot) {
   }
 }
 
-TEST(LineFlashing, WinningLineShowsItsRowPayWhileFlashing) {
+// The read-out shows the row's pay, not the credited coins, between the middle positions; the
+// flashing of the dots leaves it alone, and a line without a pay never shows one.
+TEST(LineFlashing, WinningLineShowsItsRowPayWhenAsked) {
   LinesRig rig;
   Templates::Register("Tests/WinText", [](Scene& scene) -> GameObject& {
     GameObject& text = scene.CreateGameObject("WinText");
@@ -142,12 +144,19 @@ TEST(LineFlashing, WinningLineShowsItsRowPayWhileFlashing) {
   rig.Start();
   line.win.emplace(std::vector<Ref<Zelto::SlotSymbol>>{}, 0, 25, 1, 1, Zelto::SlotEvent{});
   line.LineFlashing(true);
+  EXPECT_FALSE(line.winText);
+  line.ShowWinText(true);
   ASSERT_TRUE(line.winText);
   EXPECT_EQ(line.winText->text, "25");
   EXPECT_EQ(line.winText->transform().position(), Vector3(6, 0, 0)) << "between the middle positions";
   EXPECT_TRUE(line.winText->gameObject().activeSelf());
   line.LineFlashing(false);
+  EXPECT_TRUE(line.winText->gameObject().activeSelf());
+  line.ShowWinText(false);
   EXPECT_FALSE(line.winText->gameObject().activeSelf());
+  line.win->pay = 0;
+  line.ShowWinText(true);
+  EXPECT_FALSE(line.winText->gameObject().activeSelf()) << "free spins only";
 }
 
 // The evaluation pays selected lines only: the same row under both lines, one selected.

@@ -119,25 +119,122 @@ TEST(PayTable, TabsWrapAround) {
   EXPECT_EQ(active(), 2) << "clamped";
 }
 
-TEST(PayTable, SymbolPaysFromTheMachinesRows) {
+// A machine of four named symbols whose rows are set by each case.
+SlotControllerConfig NamedSymbols() {
   SlotControllerConfig machine;
-  const auto row = [](std::vector<std::int32_t> line, std::int32_t pay, std::int32_t spins) {
-    return std::make_shared<PayLine>(std::move(line), pay, spins);
+  for (const char* name : {"cherries", "lemon", "seven", "star"}) {
+    SlotIcon icon;
+    icon.iconName = name;
+    machine.slotIcons.push_back(icon);
+  }
+  return machine;
+}
+
+std::shared_ptr<PayLine> Row(std::vector<std::int32_t> line, std::int32_t pay, std::int32_t spins = 0) {
+  return std::make_shared<PayLine>(std::move(line), pay, spins);
+}
+
+// Every row is on the page once: rows of one symbol from the left grouped by symbol with their
+// counts rising (two of a kind too), any other row as an entry that names its symbols, then
+// the scatters.
+TEST(PayTable, EntriesShowEveryRow) {
+  SlotControllerConfig machine = NamedSymbols();
+  machine.payTable = {Row({2, 2, 2, -1, -1}, 11), Row({2, 2, 2, 2, -1}, 33),  Row({0, 0, 0, 0, 0}, 0, 5),
+                      Row({0, 0, -1, -1, -1}, 1), Row({1, 2, 1, -1, -1}, 99), Row({-1, 3, 3, -1, -1}, 7, 2),
+                      Row({1, 1, 1, -1, -1}, 0)};
+  machine.useScatter = true;
+  machine.scatter_id = 3;
+  machine.scatterPayTable = {{.scattersCount = 3, .pay = 2, .freeSpins = 5}, {.scattersCount = 4, .pay = 10}};
+  const std::vector<PayEntry> entries = CollectPayEntries(machine);
+  struct Expected {
+    std::int32_t symbol;
+    std::vector<std::string> lines;
   };
-  machine.payTable = {row({2, 2, 2, -1, -1}, 11, 0), row({2, 2, 2, 2, -1}, 33, 0), row({0, 0, 0, 0, 0}, 0, 5),
-                      row({1, 2, 1, -1, -1}, 99, 0), row({-1, 3, 3, -1, -1}, 99, 0)};
-  const std::vector<SymbolPays> pays = CollectSymbolPays(machine);
-  ASSERT_EQ(pays.size(), 2u) << "mixed and any-first rows are not symbol rows";
-  EXPECT_EQ(pays[0].symbol, 0);
-  EXPECT_EQ(pays[0].freeSpins[2], 5);
-  EXPECT_EQ(pays[1].symbol, 2);
-  EXPECT_EQ(pays[1].pay[0], 11);
-  EXPECT_EQ(pays[1].pay[1], 33);
-  EXPECT_EQ(pays[1].pay[2], 0);
+  const std::vector<Expected> expected = {
+      {0, {"x2  1", "x5  5 FREE"}},
+      {2, {"x3  11", "x4  33"}},
+      {1, {"lemon seven lemon any any", "99"}},
+      {3, {"any star star any any", "7 + 2 FREE"}},
+      {3, {"x3  2 + 5 FREE", "x4  10"}},
+  };
+  ASSERT_EQ(entries.size(), expected.size()) << "a row that gives nothing is left out";
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(entries[i].symbol, expected[i].symbol) << i;
+    EXPECT_EQ(entries[i].lines, expected[i].lines) << i;
+  }
+}
+
+// The notes name only the features the machine has, with their symbols.
+TEST(PayTable, NotesFollowTheMachinesFeatures) {
+  struct Case {
+    const char* name;
+    void (*configure)(SlotControllerConfig&);
+    std::vector<std::string> titles;
+    std::string lastText;
+  };
+  const std::vector<Case> cases = {
+      {"nothing special", [](SlotControllerConfig&) {}, {}, ""},
+      {"wild, not for the seven",
+       [](SlotControllerConfig& m) {
+         m.useWild = true;
+         m.wild_id = 3;
+         m.slotIcons[2].useWildSubstitute = false;
+       },
+       {"WILD  star"},
+       "Stands in for every symbol except seven on a line, from the second reel on."},
+      {"wild on every reel",
+       [](SlotControllerConfig& m) {
+         m.useWild = true;
+         m.wild_id = 3;
+         m.useWildInFirstPosition = true;
+       },
+       {"WILD  star"},
+       "Stands in for every symbol on a line."},
+      {"scatters without their rows pay nothing",
+       [](SlotControllerConfig& m) {
+         m.useScatter = true;
+         m.scatter_id = 3;
+       },
+       {},
+       ""},
+      {"scatters",
+       [](SlotControllerConfig& m) {
+         m.useScatter = true;
+         m.scatter_id = 3;
+         m.scatterPayTable = {{.scattersCount = 3, .freeSpins = 5}, {.scattersCount = 5, .pay = 50}};
+       },
+       {"SCATTER  star"},
+       "Pays anywhere in the window, on no line: exactly 3 and 5 of them pay their row times the line bet. Free "
+       "spins won are played without a bet."},
+      {"a bonus row",
+       [](SlotControllerConfig& m) {
+         m.payTable = {Row({1, 1, 1}, 25)};
+         m.payTable[0]->LineEvent.handlers = {"StartFortuneWheel"};
+       },
+       {"BONUS  lemon"},
+       "3 x lemon on a selected line from the leftmost reel start the fortune wheel."},
+      {"jackpots of the most frequent symbol",
+       [](SlotControllerConfig& m) {
+         m.useMiniJacPot = m.useMegaJacPot = true;
+         m.miniJackPotCount = 8;
+         m.megaJackPotCount = 12;
+       },
+       {"JACKPOTS"},
+       "Tiles of one symbol anywhere in the window: 8 or more win the MINI jackpot and 12 or more the MEGA; the "
+       "biggest jackpot reached pays."},
+  };
+  for (const Case& c : cases) {
+    SlotControllerConfig machine = NamedSymbols();
+    c.configure(machine);
+    const std::vector<TableNote> notes = CollectNotes(machine);
+    std::vector<std::string> titles;
+    for (const TableNote& note : notes) titles.push_back(note.title);
+    EXPECT_EQ(titles, c.titles) << c.name;
+    EXPECT_EQ(notes.empty() ? "" : notes.back().text, c.lastText) << c.name;
+  }
   EXPECT_EQ(PayText(3, 11, 0), "x3  11");
-  EXPECT_EQ(PayText(5, 0, 5), "x5  5 FREE");
   EXPECT_EQ(PayText(4, 2, 10), "x4  2 + 10 FREE");
-  EXPECT_EQ(PayText(4, 0, 0), "");
+  EXPECT_EQ(PlayNote(243).title, "243 WAYS");
 }
 
 TEST(MainMenu, RateUsOpensTheStoredLinkThroughThePlatform) {
