@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "support/ServerFixture.h"
 
 namespace {
@@ -152,6 +154,54 @@ TEST(ServerOperations, RecordsOutliveARestart) {
   const HttpAnswer game = server.Post("Game", EmailBody("kept@example.org"), token);
   ASSERT_EQ(game.status, 200) << "sessions are stored too";
   EXPECT_EQ(JsonValue((*ParseJson(game.body))[0], "gamelevels", 0), 12);
+  std::filesystem::remove_all(folder);
+}
+
+// Stopping lets a request in flight finish: its body, sent after the stop began, is still read,
+// stored and answered; then the port takes no more connections.
+TEST(ServerOperations, StopFinishesTheRequestsInFlight) {
+  ServerFixture server;
+  const std::string token = server.Register("late@example.org");
+  const std::string body = R"({"emailaddress":"late@example.org","gamelevels":31})";
+  const std::string head = "POST /UpdateGame HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + token +
+                           "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+  std::thread stopper;
+  const RawExchange exchange = SendRaw(
+      server.Port(), head + body.substr(0, 10), std::chrono::seconds(5),
+      [&] {
+        // Ordering only: the server has the head before the stop begins, and the stop has
+        // begun before the rest of the body goes out.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        stopper = std::thread([&] { server.Stop(); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      },
+      body.substr(10));
+  stopper.join();
+  EXPECT_TRUE(exchange.received.starts_with("HTTP/1.1 200")) << exchange.received;
+  EXPECT_NE(exchange.received.find("\"gamelevels\":31"), std::string::npos) << exchange.received;
+  EXPECT_EQ(server.Get("/health").status, 0);
+}
+
+// With a certificate and key the server speaks HTTPS only, and a client that trusts the
+// certificate talks to it as over plain HTTP.
+TEST(ServerOperations, ServesHttpsWithItsCertificate) {
+  const std::filesystem::path folder = MakeTemporaryFolder();
+  WriteSelfSignedCertificate(folder / "cert.pem", folder / "key.pem");
+  ServerFixture server([&](GameServerOptions& options) {
+    options.http.certFile = (folder / "cert.pem").string();
+    options.http.keyFile = (folder / "key.pem").string();
+  });
+  const HttpAnswer rooms = PostOverTls(server.Port(), folder / "cert.pem", "AllLobbyinfo", "");
+  EXPECT_EQ(rooms.status, 200);
+  EXPECT_EQ(rooms.body, "[]");
+  EXPECT_FALSE(rooms.Header("Date").empty());
+  EXPECT_EQ(server.Post("AllLobbyinfo", "").status, 0) << "no plain HTTP on the TLS port";
+
+  GameServerOptions missing;
+  missing.database = (folder / "other.db").string();
+  missing.http.certFile = (folder / "no-such.pem").string();
+  missing.http.keyFile = (folder / "key.pem").string();
+  EXPECT_FALSE(GameServer::Start(std::move(missing)).Ok());
   std::filesystem::remove_all(folder);
 }
 

@@ -105,7 +105,21 @@ std::string ServerFixture::Register(const std::string& email, const std::string&
   return parsed ? JsonValue(*parsed, "token", "") : std::string();
 }
 
-RawExchange SendRaw(int port, std::string_view bytes, std::chrono::milliseconds wait) {
+namespace {
+
+void SendAll(int socket, std::string_view bytes) {
+  std::size_t sent = 0;
+  while (sent < bytes.size()) {
+    const ssize_t n = send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+    if (n <= 0) return;  // the server may close before it has read everything
+    sent += static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace
+
+RawExchange SendRaw(int port, std::string_view bytes, std::chrono::milliseconds wait,
+                    const std::function<void()>& between, std::string_view rest) {
   RawExchange exchange;
   const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
@@ -116,11 +130,10 @@ RawExchange SendRaw(int port, std::string_view bytes, std::chrono::milliseconds 
     close(socket);
     return exchange;
   }
-  std::size_t sent = 0;
-  while (sent < bytes.size()) {
-    const ssize_t n = send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-    if (n <= 0) break;  // the server may close before it has read everything
-    sent += static_cast<std::size_t>(n);
+  SendAll(socket, bytes);
+  if (!rest.empty()) {
+    if (between) between();
+    SendAll(socket, rest);
   }
   for (;;) {
     pollfd ready{socket, POLLIN, 0};
@@ -135,4 +148,40 @@ RawExchange SendRaw(int port, std::string_view bytes, std::chrono::milliseconds 
   }
   close(socket);
   return exchange;
+}
+
+HttpAnswer PostOverTls(int port, const std::filesystem::path& trusted, std::string_view operation,
+                       std::string_view body) {
+  httplib::SSLClient client("127.0.0.1", port);
+  client.set_ca_cert_path(trusted.c_str());
+  client.enable_server_certificate_verification(true);
+  return FromResult(client.Post("/" + std::string(operation), body.data(), body.size(), "application/json"));
+}
+
+void WriteSelfSignedCertificate(const std::filesystem::path& certificate, const std::filesystem::path& key) {
+  EVP_PKEY* pair = EVP_EC_gen("P-256");
+  ASSERT_NE(pair, nullptr);
+  X509* cert = X509_new();
+  ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+  X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+  X509_set_pubkey(cert, pair);
+  X509_NAME* name = X509_get_subject_name(cert);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(cert, name);
+  X509V3_CTX context;
+  X509V3_set_ctx_nodb(&context);
+  X509V3_set_ctx(&context, cert, cert, nullptr, nullptr, 0);
+  X509_EXTENSION* names = X509V3_EXT_conf_nid(nullptr, &context, NID_subject_alt_name, "IP:127.0.0.1");
+  X509_add_ext(cert, names, -1);
+  X509_EXTENSION_free(names);
+  X509_sign(cert, pair, EVP_sha256());
+  FILE* out = fopen(certificate.c_str(), "w");
+  PEM_write_X509(out, cert);
+  fclose(out);
+  out = fopen(key.c_str(), "w");
+  PEM_write_PrivateKey(out, pair, nullptr, nullptr, 0, nullptr, nullptr);
+  fclose(out);
+  X509_free(cert);
+  EVP_PKEY_free(pair);
 }

@@ -26,6 +26,13 @@ struct HttpAnswer {
 // POST /<operation> to a server on loopback, with the token as a bearer when there is one.
 HttpAnswer PostTo(int port, std::string_view operation, std::string_view body, std::string_view token = {});
 
+// The same over HTTPS, trusting only the certificate file `trusted`.
+HttpAnswer PostOverTls(int port, const std::filesystem::path& trusted, std::string_view operation,
+                       std::string_view body);
+
+// Writes a new private key and a self-signed certificate for 127.0.0.1 (PEM) to the two files.
+void WriteSelfSignedCertificate(const std::filesystem::path& certificate, const std::filesystem::path& key);
+
 // A real server on a free loopback port, over an SQLite file in a fresh folder, with the
 // cheapest password hash, short time-outs and a manual clock; every log line it writes is kept.
 class ServerFixture {
@@ -53,14 +60,15 @@ private:
   std::unique_ptr<GameServer> server_;
 };
 
-// Talks to a server below HTTP: sends `bytes` on a fresh connection (optionally leaving it open
-// for `hold` before reading) and answers what came back until the server closed the connection
-// or `wait` passed without a byte.
+// Talks to a server below HTTP: sends `bytes` on a fresh connection, then, when there is a
+// `rest`, calls `between` and sends the rest; and answers what came back until the server closed
+// the connection or `wait` passed without a byte.
 struct RawExchange {
   std::string received;
   bool closedByServer = false;
 };
-RawExchange SendRaw(int port, std::string_view bytes, std::chrono::milliseconds wait);
+RawExchange SendRaw(int port, std::string_view bytes, std::chrono::milliseconds wait,
+                    const std::function<void()>& between = {}, std::string_view rest = {});
 
 // A fresh folder under the system's temporary folder, removed by its owner.
 std::filesystem::path MakeTemporaryFolder();
