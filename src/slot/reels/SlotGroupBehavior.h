@@ -102,8 +102,9 @@ private:
   // Turns the drum by `degrees` about its x axis (positive: the visible symbols move up).
   void Turn(double degrees);
   // Turns by `degrees` in parts of at most half a tile, relabelling after each part; whole
-  // revolutions downwards relabel every tile at once.
+  // revolutions downwards after the first relabel every tile at once.
   void TurnAndRelabel(double degrees);
+  void TurnInParts(double degrees);
   // Moves every tile `tiles` positions on, each showing the strip symbol of its new position, as
   // that many tiles passing the turned-away line would.
   void AdvanceLabels(std::int64_t tiles);

@@ -41,18 +41,29 @@ TweenHandle SlotGroupBehavior::TurnTween(float to, float time, EaseAnim ease, fl
 // into the window still showing the symbols of the turn before. Splitting the turn keeps the
 // work proportional to the tiles that pass, not to the frames, and allocates nothing.
 //
-// A turn of whole drum revolutions brings the drum back where it was; downwards, every tile has
-// passed the turned-away line once and taken the strip symbol a whole drum further on. Those
-// revolutions are applied at once (AdvanceLabels), so a frame never splits into more parts than
-// one revolution has, however far a main phase of many strips turns in it. Whole revolutions
-// upwards (only an easing that overshoots backwards turns that way) leave the labels as they are.
+// A turn of whole drum revolutions brings the drum back where it was; downwards, once the tile
+// next to be relabelled is the next to pass the turned-away line, every tile passes it once per
+// revolution and takes the strip symbol a whole drum further on. Until then tiles pass without
+// being relabelled: a drum just built, or turned upwards without relabelling, has its next tile
+// up to a revolution short of the line. So the first revolution of a long turn goes in parts,
+// which brings that tile to the line; the whole revolutions after it are applied at once
+// (AdvanceLabels), and a frame never splits into more parts than two revolutions have, however
+// far a main phase of many strips turns in it. Whole revolutions upwards (only an easing that
+// overshoots backwards turns that way) leave the labels as they are.
 void SlotGroupBehavior::TurnAndRelabel(double degrees) {
   if (!std::isfinite(degrees)) return;
-  const double revolutions = std::trunc(degrees / 360.0);
-  if (revolutions <= -1.0 && tileCount > 0) {
+  if (degrees <= -720.0 && tileCount > 0) {
+    TurnInParts(-360.0);
+    const double revolutions = std::trunc((degrees + 360.0) / 360.0);
     AdvanceLabels(static_cast<std::int64_t>(-revolutions) * tileCount);
+    degrees += 360.0 - revolutions * 360.0;
+  } else if (degrees >= 360.0) {
+    degrees = std::fmod(degrees, 360.0);
   }
-  degrees -= revolutions * 360.0;
+  TurnInParts(degrees);
+}
+
+void SlotGroupBehavior::TurnInParts(double degrees) {
   const double part = static_cast<double>(anglePerTileDeg) / 2.0;
   const int parts = part > 0 ? std::max(1, static_cast<int>(std::ceil(std::abs(degrees) / part))) : 1;
   const double each = degrees / parts;

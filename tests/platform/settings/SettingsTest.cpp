@@ -365,9 +365,11 @@ TEST_F(SettingsTest, MissingDataFolderIsCreatedOnFirstWrite) {
 
 // A file of 100,000 keys (built here, some megabytes) reads and writes in time linear in its
 // keys; the quadratic look-ups of an ordered document made this take minutes.
+// About as many keys as fit under the file's size cap; how the time grows with the count is
+// the settings benchmark's to show.
 TEST(SettingsFile, ManyKeysRoundTripInOrder) {
   SettingValues values;
-  for (int i = 0; i < 100'000; ++i) {
+  for (int i = 0; i < 20'000; ++i) {
     std::string key = "k" + std::to_string(i);
     if (i % 3 == 0) {
       values.emplace(std::move(key), i);

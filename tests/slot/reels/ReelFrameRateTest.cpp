@@ -44,11 +44,12 @@ TEST(ReelFrameRate, EverySpinLandsOnItsTargetWhateverTheFrameDuration) {
       {3, true, EaseAnim::EaseInOutQuart, 2.0f, 2},
   };
   for (const FrameRateCase& c : cases) {
-    Random::InitState(static_cast<std::uint32_t>(c.fps * 10 + (c.forced ? 1 : 0)));
     ReelRig rig(Strip40(), 3, 30, [&c](SlotGroupBehavior& reel) {
       reel.spinSpeedMultiplier = c.speedMultiplier;
       reel.simulate = c.forced;
     });
+    // Seeded once the rig's engine exists: its source is the one the spins draw from.
+    Random::InitState(static_cast<std::uint32_t>(c.fps * 10 + (c.forced ? 1 : 0)));
     static_cast<ManualClock&>(rig.engine.clock()).SetStep(1.0 / c.fps);
     ReelPhases phases;
     phases.mainType = c.mainType;
@@ -89,15 +90,18 @@ TEST(ReelFrameRate, AFrameOfManyWholeDrumTurnsStillLandsOnItsTarget) {
   for (const WholeTurnsCase& c : cases) {
     const std::string what = std::to_string(c.tiles) + " tiles, strip " + std::to_string(c.strip) + ", " +
                              std::to_string(c.fps) + " fps, main phase " + std::to_string(c.mainTime) + " s";
-    Random::InitState(static_cast<std::uint32_t>(c.tiles * 1000 + c.strip));
     ReelRig rig(Strip(c.strip), 3, c.tiles,
                 [](SlotGroupBehavior& reel) { reel.spinSpeedMultiplier = Zelto::MachineLimits::kSpinSpeedMultiplier; });
+    Random::InitState(static_cast<std::uint32_t>(c.tiles * 1000 + c.strip));
     static_cast<ManualClock&>(rig.engine.clock()).SetStep(1.0 / c.fps);
     ReelPhases phases;
     phases.mainType = EaseAnim::EaseInOutQuart;
     phases.mainTime = c.mainTime;
     for (int spin = 0; spin < 4; ++spin) {
-      const std::int32_t target = Random::Range(0, c.strip);
+      // A drum just built has its next tile to relabel short of the turned-away line; the first
+      // spin turns one tile short of a whole drum more than the whole strips.
+      const std::int32_t target =
+          spin == 0 ? (rig.reel->currOrderPosition + c.tiles - 1) % c.strip : Random::Range(0, c.strip);
       ASSERT_EQ(rig.Spin(target, phases, 60.0), 1) << what;
       EXPECT_EQ(rig.reel->currOrderPosition, target) << what;
       ASSERT_EQ(rig.Window(), rig.ExpectedWindow(target)) << what << ", spin " << spin;
