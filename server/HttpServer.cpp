@@ -95,6 +95,9 @@ Result<std::unique_ptr<HttpServer>> HttpServer::Start(GameService& service, cons
   server.set_write_timeout(options.writeTimeout);
   server.set_keep_alive_timeout(static_cast<time_t>(std::max<std::int64_t>(options.keepAliveTimeout.count(), 1)));
   server.set_payload_max_length(options.payloadLimit);
+  // An answer goes out in more than one write (head, then body): without this, Nagle's algorithm
+  // holds the body back until the client's delayed acknowledgement, some 40 ms per request.
+  server.set_tcp_nodelay(true);
 
   const std::size_t limit = options.payloadLimit;
   server.set_pre_routing_handler([limit](const httplib::Request& req, httplib::Response& res) {
