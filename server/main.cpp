@@ -53,7 +53,8 @@ int RunServer(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e);
+    // app.exit prints the help or the error; a bad flag exits 2 whatever its kind.
+    return app.exit(e) == 0 ? 0 : 2;
   }
   if (options.http.certFile.empty() != options.http.keyFile.empty()) {
     std::cerr << "slots-server: --cert and --key go together\n";
