@@ -15,6 +15,9 @@ using test_support::ServerProcess;
 
 namespace {
 
+class ServerDurability : public OnEveryStore {};
+SLOTS_ON_EVERY_STORE(ServerDurability);
+
 // Counts a writer out however it ends.
 struct StopCount {
   explicit StopCount(std::atomic<int>& count) : count_(count) {}
@@ -25,10 +28,10 @@ struct StopCount {
 };
 
 // Killed without warning in the middle of a burst of writes, the server loses none that it
-// answered 2xx: each was committed to disk before its answer.
-TEST(ServerDurability, EveryAnsweredWriteSurvivesAKill) {
-  const std::filesystem::path folder = MakeTemporaryFolder();
-  const std::filesystem::path database = folder / "durable.db";
+// answered 2xx: each was committed before its answer.
+TEST_P(ServerDurability, EveryAnsweredWriteSurvivesAKill) {
+  const std::shared_ptr<TestStore> store = NewStore();
+  const std::string database = store->Location();
   std::string token;
   std::set<std::string> acknowledgedRooms;
   int acknowledgedLevel = 0;
@@ -93,7 +96,6 @@ TEST(ServerDurability, EveryAnsweredWriteSurvivesAKill) {
   // SIGTERM is a clean stop.
   const int status = restarted.Signal(SIGTERM);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 
-// slots-server as a child process on loopback, for the tests that need the real server outside
-// their own process: killed without warning, or stopped and started again on the same port and
-// file while a client keeps trying. The test target defines SLOTS_SERVER_EXE.
+// slots-server as a child process on loopback, over the store at `database` (what --db takes),
+// for the tests that need the real server outside their own process: killed without warning, or
+// stopped and started again on the same port and store while a client keeps trying. The test
+// target defines SLOTS_SERVER_EXE.
 
 #include <signal.h>
 #include <spawn.h>
