@@ -11,6 +11,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/log/LogCapture.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
@@ -20,6 +21,7 @@
 #include "shell/scene/LevelFiller.h"
 #include "shell/scene/LoadScene.h"
 #include "shell/scene/LoadingBar.h"
+#include "shell/scene/LookAtCamera.h"
 #include "shell/scene/Main_Screen.h"
 #include "shell/scene/NumberFormat.h"
 #include "shell/scene/SkyRotation.h"
@@ -206,4 +208,27 @@ TEST(DontDestroyObj, ItsObjectOutlivesTheSceneAndOthersDoNot) {
   engine.RunFrames(2);
   EXPECT_NE(GameObject::Find("Kept"), nullptr);
   EXPECT_EQ(GameObject::Find("Dropped"), nullptr);
+}
+
+// The forward axis ends up pointing at the camera: checked by turning the forward axis with the
+// rotation the component set.
+TEST(LookAtCamera, FacesTheMainCameraOnceOrEveryFrame) {
+  for (const bool once : {true, false}) {
+    SCOPED_TRACE(once ? "once" : "every frame");
+    Engine engine;
+    GameObject& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.transform().SetPosition({0.0f, 0.0f, -10.0f});
+    cameraObject.AddComponent<Camera>();
+    GameObject& object = GameObject::Create("Sign");
+    object.transform().SetPosition({10.0f, 0.0f, 0.0f});
+    object.AddComponent<LookAtCamera>().lookOnlyOnAwake = once;
+    engine.Frame();
+    const auto facing = [&] { return object.transform().rotation() * Vector3(0.0f, 0.0f, 1.0f); };
+    EXPECT_NEAR(glm::distance(facing(), glm::normalize(Vector3(-10.0f, 0.0f, -10.0f))), 0.0f, 1e-4f);
+
+    cameraObject.transform().SetPosition({10.0f, 0.0f, 20.0f});
+    engine.Frame();
+    const Vector3 expected = once ? glm::normalize(Vector3(-1.0f, 0.0f, -1.0f)) : Vector3(0.0f, 0.0f, 1.0f);
+    EXPECT_NEAR(glm::distance(facing(), expected), 0.0f, 1e-4f);
+  }
 }
