@@ -389,13 +389,16 @@ TEST_F(NetworkManagerTest, AnUnsentUpdateIsSentAfterTheNextSignIn) {
 // server's). Once everything it had got through, a sign-in takes the server's records again.
 TEST_F(NetworkManagerTest, ASignInAnswerDuringAnUpdateNeverRollsTheWalletBack) {
   LoopbackPeer peer;
-  SignIn(peer);  // the peer answers 700 coins and level 4 on every sign-in
+  SignIn(peer);                           // the peer answers 700 coins and level 4 on every sign-in
+  peer.Answer("/UpdateMember", 503, "");  // the update stays on its way until the sign-in is through
   network->UpdateUserInfo(Member(900), Progress(9));
   ASSERT_TRUE(network->hasUnsentUpdate()) << "the update is in flight while the sign-in is answered";
   playerInfo.reset();
   gameInfos.clear();
   PlayerRegisterInfo credentials = Member(0);
   Run(network->User(NetworkManager::Url(ENetworkFunctionType::User), DumpJson(Json(credentials))));
+  EXPECT_TRUE(network->hasUnsentUpdate());
+  peer.Answer("/UpdateMember", 200, "");
   ASSERT_TRUE(RunFramesUntil(engine, [&] { return !network->hasUnsentUpdate(); }));
   ASSERT_TRUE(playerInfo);
   EXPECT_EQ(playerInfo->gamepoint, 900);
