@@ -62,6 +62,7 @@ public:
 
 private:
   explicit SqliteDatabase(sqlite3* handle) : handle_(handle) {}
+  Result<void> UseWriteAheadLog();
   ::Error Failure(std::string_view doing) const;
 
   sqlite3* handle_;

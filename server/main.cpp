@@ -38,7 +38,9 @@ int RunServer(int argc, char** argv) {
   options.service.hashConcurrency = std::max(1u, std::thread::hardware_concurrency());
 
   CLI::App app{"slots-server: the game server (accounts, game records, lobby rooms)", "slots-server"};
-  app.add_option("--db", options.database, "SQLite database file (created when missing)")->capture_default_str();
+  app.add_option("--db", options.database,
+                 "SQLite database file (created when missing), or a postgresql:// URI of an existing database")
+      ->capture_default_str();
   app.add_option("--listen", listen, "Address and port to listen on, HOST:PORT (port 0: any free port)")
       ->capture_default_str();
   app.add_option("--cert", options.http.certFile, "TLS certificate chain (PEM); needs --key")->check(CLI::ExistingFile);

@@ -1,5 +1,7 @@
 #include "TableTestSupport.h"
 
+#include "platform/fs/ScratchDir.h"
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -15,21 +17,19 @@ protected:
   void SetUp() override {
     Tables::ResetLoadForTesting();
     m_SavedRoots = Resources::Roots();
-    m_Root = std::filesystem::path(testing::TempDir()) /
-             ("tables_component_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(m_Root);
-    std::filesystem::create_directories(m_Root);
+    m_Root = m_Scratch.path();
     std::filesystem::copy(SLOTS_BUILT_ASSETS_DIR "/Tables", m_Root / "Tables");
     Resources::SetRoots({m_Root});
   }
   void TearDown() override {
     Resources::SetRoots(m_SavedRoots);
-    std::filesystem::remove_all(m_Root);
     Tables::ResetLoadForTesting();
   }
 
   std::filesystem::path TableFile(const char* name) const { return m_Root / "Tables" / name; }
 
+  // A folder of this process alone, so runs of the suite side by side never share table files.
+  ScratchDir m_Scratch;
   std::vector<std::filesystem::path> m_SavedRoots;
   std::filesystem::path m_Root;
 };

@@ -28,6 +28,7 @@ constexpr double kMaxFloat = std::numeric_limits<float>::max();
 constexpr std::array kVerbs{
     Verb{"scene", Args::Name},
     Verb{"wait", Args::Real, 0, kMaxScriptSeconds},
+    Verb{"wait-network", Args::Real, 0, kMaxScriptNetworkSeconds},
     Verb{"frames", Args::Whole, 0, static_cast<double>(kMaxScriptFrames)},
     Verb{"click", Args::Name},
     Verb{"press", Args::Name},

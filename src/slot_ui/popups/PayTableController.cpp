@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/NaturalOrder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Templates.h"
@@ -105,8 +106,10 @@ void PayTableController::CreatePayLinesInfo() {
     return;
   }
   std::vector<LineBehavior*> lines = scene.FindObjectsOfType<LineBehavior>();
+  // By name, as people count: lines are named "Line <number>" unpadded, and a plain text order
+  // would show a player line 10 right after line 1.
   std::stable_sort(lines.begin(), lines.end(), [](const LineBehavior* a, const LineBehavior* b) {
-    return a->gameObject().name() < b->gameObject().name();
+    return NaturalLess(a->gameObject().name(), b->gameObject().name());
   });
   std::vector<GameObject*> pictures;
   for (const LineBehavior* line : lines) {

@@ -153,13 +153,14 @@ TEST_P(PayTablePages, EveryPageFitsItsPanel) {
 
 // A line picture has one column of cells per reel with one cell per row of that reel, every
 // column centred on the same middle line, as the reels stand; a machine that plays all its ways
-// shows one picture of its window instead of one per line.
+// shows one picture of its window instead of one per line. Pictures follow the line numbers.
 TEST_P(PayTablePages, LinePicturesShowTheReelsShape) {
   const Zelto::SlotController* machine = Zelto::SlotController::Instance();
   ASSERT_NE(machine, nullptr);
   const auto pictures = table->gameObject().GetComponentsInChildren<Zelto::PayLineHelper>(true);
   const auto lines = SceneManager::GetActiveScene().FindObjectsOfType<Zelto::LineBehavior>();
   EXPECT_EQ(pictures.size(), GetParam().headings[1].find("WAYS") != std::string::npos ? 1u : lines.size());
+  std::vector<std::string> numbers;  // as the pictures follow each other
   for (const Zelto::PayLineHelper* picture : pictures) {
     std::map<int, std::vector<float>> columns;  // cell heights by column position
     for (Image* cell : picture->cellsArea->GetComponentsInChildren<Image>(true)) {
@@ -167,6 +168,7 @@ TEST_P(PayTablePages, LinePicturesShowTheReelsShape) {
       columns[static_cast<int>(std::lround(centre.x))].push_back(centre.y);
     }
     ASSERT_EQ(columns.size(), machine->slotGroupsBeh.size());
+    if (lines.size() == pictures.size() && picture->numberText) numbers.push_back(picture->numberText->text);
     std::size_t reel = 0;
     for (const auto& [x, heights] : columns) {
       EXPECT_EQ(heights.size(), machine->slotGroupsBeh[reel++]->RayCasters().size()) << GetParam().name;
@@ -174,6 +176,7 @@ TEST_P(PayTablePages, LinePicturesShowTheReelsShape) {
       EXPECT_NEAR(*low + *high, 0.0f, 0.01f) << GetParam().name << " column " << x;
     }
   }
+  for (std::size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], std::to_string(i + 1)) << GetParam().name;
 }
 
 const std::string kPays = "SYMBOL PAYS PER LINE BET";

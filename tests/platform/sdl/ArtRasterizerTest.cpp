@@ -7,6 +7,8 @@
 #include <array>
 #include <filesystem>
 
+#include "platform/fs/ScratchDir.h"
+
 namespace {
 
 std::array<int, 4> At(const Pixels& p, int x, int y) {
@@ -190,7 +192,8 @@ TEST_F(ArtRasterizerTest, TextIsDrawnInItsColourAtItsSize) {
 TEST_F(ArtRasterizerTest, SavedPngLoadsBackWithTheSamePixels) {
   const ArtResult card = rasterizer.RasterizeSvg(GradientCard(40, 30), 40, 30);
   ASSERT_TRUE(card) << card.Error().ToString();
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "art-rasterizer-test.png";
+  const ScratchDir scratch;
+  const std::filesystem::path file = scratch / "art-rasterizer-test.png";
   const auto saved = ArtRasterizer::SavePng(card.Value(), file);
   ASSERT_TRUE(saved) << saved.Error().ToString();
 
@@ -207,7 +210,6 @@ TEST_F(ArtRasterizerTest, SavedPngLoadsBackWithTheSamePixels) {
                       static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch);
   }
   SDL_FreeSurface(rgba);
-  std::filesystem::remove(file);
   EXPECT_TRUE(same);
 
   EXPECT_FALSE(ArtRasterizer::SavePng(Pixels{}, file));

@@ -7,6 +7,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/fs/ScratchDir.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/SdlPresenter.h"
@@ -225,14 +226,14 @@ TEST_F(SdlDrawing, TextCacheEvictsTheLeastRecentlyUsed) {
 TEST_F(SdlDrawing, ScreenshotWritesThePngOfTheFrame) {
   MakeCamera("Camera", kBlue);
   engine.RunFrames(1);
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "slots_sdl_drawing_shot.png";
+  const ScratchDir scratch;
+  const std::filesystem::path file = scratch / "shot.png";
   ASSERT_TRUE(presenter->Screenshot(file.string()));
   SDL_Surface* loaded = IMG_Load(file.string().c_str());
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(loaded->w, 200);
   EXPECT_EQ(loaded->h, 200);
   SDL_FreeSurface(loaded);
-  std::filesystem::remove(file);
   EXPECT_FALSE(presenter->Screenshot("/no/such/dir/shot.png"));
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+class Scene;
+
+// Name of the sign-in scene, between the start scene and the lobby.
+inline constexpr const char* kLoginSceneName = "2LoginScreen";
+
+// The sign-in scene: a canvas holding the sign-in screen (BuildLoginScreen), with the server
+// client and the game manager the run keeps (the first ones alive stay, later ones remove
+// themselves), so it works as the first scene of a run too.
+void BuildSignInScene(Scene& scene);
