@@ -123,6 +123,8 @@ std::int64_t SqliteDatabase::LastInsertId() const { return sqlite3_last_insert_r
 
 int SqliteDatabase::Changes() const { return sqlite3_changes(handle_); }
 
+bool SqliteDatabase::InTransaction() const { return sqlite3_get_autocommit(handle_) == 0; }
+
 ::Error SqliteDatabase::Failure(std::string_view doing) const {
   const char* message = handle_ != nullptr ? sqlite3_errmsg(handle_) : "out of memory";
   return Error("SQLite " + std::string(doing) + ": " + message);
