@@ -1,17 +1,15 @@
 #include "content/login/LoginScene.h"
 
 #include "content/login/LoginScreen.h"
-#include "net/NetworkManager.h"
+#include "content/shell/PersistentServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/GameManager.h"
 
 void BuildSignInScene(Scene& scene) {
-  scene.CreateGameObject("NetworkManager").AddComponent<NetworkManager>();
-  scene.CreateGameObject("GameManager").AddComponent<GameManager>();
+  AddPersistentServices(scene);
   GameObject& canvas = scene.CreateGameObject("Canvas");
   canvas.AddComponent<Canvas>();
   canvas.AddComponent<RectTransform>().SetAnchorsStretch();

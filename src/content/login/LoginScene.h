@@ -1,9 +1,8 @@
 #pragma once
 
-class Scene;
+#include "content/SceneNames.h"  // kLoginSceneName
 
-// Name of the sign-in scene, between the start scene and the lobby.
-inline constexpr const char* kLoginSceneName = "2LoginScreen";
+class Scene;
 
 // The sign-in scene: a canvas holding the sign-in screen (BuildLoginScreen), with the server
 // client and the game manager the run keeps (the first ones alive stay, later ones remove

@@ -39,6 +39,7 @@ constexpr std::array kVerbs{
     Verb{"expect-text", Args::NameRest},
     Verb{"expect-active", Args::NameRest},
     Verb{"expect-interactable", Args::NameRest},
+    Verb{"expect-scene", Args::Name},
     Verb{"screenshot", Args::Name},
     Verb{"dump-tree", Args::Name},
     Verb{"seed", Args::Whole, 0, std::numeric_limits<std::uint32_t>::max()},

@@ -171,6 +171,9 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
       found = *interactable && object->activeInHierarchy();
     }
     if (found != expected) return Fail(c, c.rest, found ? "true" : "false");
+  } else if (verb == "expect-scene") {
+    const std::string& active = SceneManager::GetActiveScene().name();
+    if (active != c.name) return Fail(c, "the active scene " + Quote(c.name), Quote(active));
   } else if (verb == "screenshot") {
     if (const auto shot = host_.Screenshot(c.name); !shot) {
       return Fail(c, "cannot write the screenshot: " + shot.Error().ToString());
