@@ -88,7 +88,8 @@ void BuildMachineButtons(GameObject& root) {
   for (std::size_t i = 0; i < kMachines.size(); ++i) {
     const MachineButton& machine = kMachines[i];
     const float x = i % 2 == 0 ? -220.0f : 220.0f;
-    const float y = 200.0f - static_cast<float>(i / 2) * 145.0f;
+    const std::size_t row = i / 2;  // two to a row
+    const float y = 200.0f - static_cast<float>(row) * 145.0f;
     // The odd one out of seven sits centred on the last row.
     const float centredX = i + 1 == kMachines.size() && kMachines.size() % 2 == 1 ? 0.0f : x;
     Button& button = PopupWidgets::CandyButton(panel, std::string(SceneName(machine.scene)), machine.caption,

@@ -11,6 +11,7 @@
 #include "platform/log/Debug.h"
 #include "platform/random/Random.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -86,6 +87,8 @@ void Main_Play_Lobby::ButtonOption() {}
 void Main_Play_Lobby::ButtonPlay() { SceneManager::LoadScene(m_PlayScene); }
 
 void Main_Play_Lobby::OnDrag(const PointerEventData& data) {
+  // A drag that began on a button turns the avatar; letting go must not press that button too.
+  if (EventSystem* events = EventSystem::current()) events->CancelClick(data.pointerId);
   GameObject* crocodile = GameObject::Find(EnumName(EPlayerType::Crocodile));
   if (crocodile == nullptr) return;
   Transform& turned = crocodile->transform();

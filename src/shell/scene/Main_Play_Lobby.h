@@ -21,7 +21,7 @@ class Transform;
 //
 // While enabled it fills the player info (SetPlayerInfo) each time a scene has finished loading,
 // its own included. Dragging over it turns the "Crocodile" avatar, if one is shown, about the
-// vertical axis.
+// vertical axis; the drag's press then ends without a click.
 class Main_Play_Lobby final : public Component, public IDragHandler {
 public:
   float SkyboxSpeed = 5.0f;
