@@ -79,8 +79,7 @@ Carousel Build(GameObject& parent, Vector2 centre, Vector2 size, std::function<v
   carousel.button = button;
 
   for (std::size_t i = 0; i < kBanners.size(); ++i) {
-    GameObject& slot =
-        Element(root, fmt::format("BannerPanel{}", i + 1), {static_cast<float>(i) * size.x, 0.0f}, size);
+    GameObject& slot = Element(root, fmt::format("BannerPanel{}", i + 1), {static_cast<float>(i) * size.x, 0.0f}, size);
     BuildPanel(slot, kBanners[i], size);
     carousel.panels.emplace_back(slot.GetComponent<RectTransform>());
   }

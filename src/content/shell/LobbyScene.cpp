@@ -112,7 +112,8 @@ Text& Readout(GameObject& parent, const std::string& field, Vector2 centre, Vect
 
 Text& Caption(GameObject& parent, const std::string& name, const std::string& text, Vector2 centre, float width,
               int fontSize = 24) {
-  return Label(parent, name, text, centre, {width, 34.0f}, {.fontSize = fontSize, .color = PopupWidgets::kGold, .bold = true});
+  return Label(parent, name, text, centre, {width, 34.0f},
+               {.fontSize = fontSize, .color = PopupWidgets::kGold, .bold = true});
 }
 
 // The lobby's wallet: the account's coins, level and progress, as in the machines. It plays no
@@ -167,9 +168,9 @@ TopBar BuildTopBar(Main_Play_Lobby& lobby, GameObject& root) {
     const auto type = EnumFromName<EPlayerType>(animal);
     return type ? ShellArt::PlayerAvatar(*type, kAvatarPixels) : Sprite{};
   };
-  lobby.m_TextUserName = Ref<Text>(Label(bar, "TextUserName", "", {-655.0f, y + 30.0f}, {300.0f, 48.0f},
-                                         {.fontSize = 36, .color = PopupWidgets::kCream, .bold = true,
-                                          .alignment = TextAnchor::MiddleLeft}));
+  lobby.m_TextUserName = Ref<Text>(
+      Label(bar, "TextUserName", "", {-655.0f, y + 30.0f}, {300.0f, 48.0f},
+            {.fontSize = 36, .color = PopupWidgets::kCream, .bold = true, .alignment = TextAnchor::MiddleLeft}));
 
   // The level badge and bar below the name, one button together.
   GameObject& level = Element(bar, "Level", {-655.0f, y - 28.0f}, {300.0f, 72.0f});
@@ -246,18 +247,19 @@ void BuildBottomBar(Main_Play_Lobby& lobby, GameObject& root) {
   Caption(bonusObject, "FreeBonusCaption", "FREE BONUS", {-140.0f, 18.0f}, 220.0f, 28);
   Label(bonusObject, "FreeBonusWait", fmt::format("EVERY {} MIN", kFreeBonusWaitSeconds / 60), {-140.0f, -18.0f},
         {220.0f, 30.0f}, {.fontSize = 22, .color = PopupWidgets::kSoft, .bold = true});
-  bonus.m_TextRemained = Ref<Text>(Readout(bonusObject, "FreeBonusTime", {110.0f, 0.0f}, {250.0f, 72.0f}, 34,
-                                           PopupWidgets::kCream));
+  bonus.m_TextRemained =
+      Ref<Text>(Readout(bonusObject, "FreeBonusTime", {110.0f, 0.0f}, {250.0f, 72.0f}, 34, PopupWidgets::kCream));
   // Once due, the button covers the time's well.
-  Button& take = LobbyButton(bonusObject, "ButtonFree", "COLLECT BONUS", ArtHue::Green, {110.0f, 0.0f},
-                             {270.0f, 90.0f}, Call(bonus, &FreeBonus::ButtonGerFreePoints));
+  Button& take = LobbyButton(bonusObject, "ButtonFree", "COLLECT BONUS", ArtHue::Green, {110.0f, 0.0f}, {270.0f, 90.0f},
+                             Call(bonus, &FreeBonus::ButtonGerFreePoints));
   bonus.m_ButtonFree = Ref<GameObject>(take.gameObject());
   bonus.SetButtonEnabled(false);  // shown once the bonus is due
 
   GameObject& daily = Element(bar, "DailyRewardGroup", {320.0f, y}, {460.0f, 110.0f});
   Caption(daily, "DailyRewardCaption", "DAILY REWARD IN", {-110.0f, 0.0f}, 240.0f, 26);
   auto& countdown = daily.AddComponent<RewardCountdown>();
-  countdown.text = Ref<Text>(Readout(daily, "DailyRewardTime", {120.0f, 0.0f}, {200.0f, 72.0f}, 34, PopupWidgets::kCream));
+  countdown.text =
+      Ref<Text>(Readout(daily, "DailyRewardTime", {120.0f, 0.0f}, {200.0f, 72.0f}, 34, PopupWidgets::kCream));
 
   LobbyButton(bar, "ButtonPlay", "TABLE GAME", ArtHue::Orange, {790.0f, y}, {280.0f, 84.0f},
               Call(lobby, &Main_Play_Lobby::ButtonPlay));

@@ -1,8 +1,8 @@
 #include "content/shell/LobbyTiles.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,8 +55,8 @@ std::optional<MachineFacts> ReadFacts(ESceneType scene) {
   }
   const Zelto::MachineConfig& machine = *loaded;
   MachineFacts facts;
-  for (auto icon = machine.slotIcons.rbegin();
-       icon != machine.slotIcons.rend() && facts.symbols.size() < kSymbolsShown; ++icon) {
+  for (auto icon = machine.slotIcons.rbegin(); icon != machine.slotIcons.rend() && facts.symbols.size() < kSymbolsShown;
+       ++icon) {
     if (const auto symbol = ArtSymbolNamed(icon->iconName)) facts.symbols.insert(facts.symbols.begin(), *symbol);
   }
   // A machine that makes every possible line pays every way across its reels.
@@ -109,14 +109,14 @@ Button& BuildTile(GameObject& parent, const Machine& machine, Vector2 centre, Ve
             {wellWidth, cell + 14.0f});
     for (std::size_t i = 0; i < facts->symbols.size(); ++i) {
       const float x = (static_cast<float>(i) - static_cast<float>(facts->symbols.size() - 1) / 2.0f) * cell;
-      Picture(tile, fmt::format("Symbol{}", i + 1), kit.SymbolTile(facts->symbols[i], look.theme, 128),
-              {x, symbolsY}, {cell - 4.0f, cell - 4.0f});
+      Picture(tile, fmt::format("Symbol{}", i + 1), kit.SymbolTile(facts->symbols[i], look.theme, 128), {x, symbolsY},
+              {cell - 4.0f, cell - 4.0f});
     }
     Label(tile, "Layout", facts->layout, {0.0f, symbolsY - 70.0f}, {inner, 34.0f},
           {.fontSize = 24, .color = PopupWidgets::kCream, .bold = true});
     if (facts->jackpots) {
-      Image& badge = Picture(tile, "JackpotBadge", kit.Badge(ArtHue::Red, 128),
-                             {size.x / 2.0f - 34.0f, top - 34.0f}, {64.0f, 64.0f});
+      Image& badge = Picture(tile, "JackpotBadge", kit.Badge(ArtHue::Red, 128), {size.x / 2.0f - 34.0f, top - 34.0f},
+                             {64.0f, 64.0f});
       Label(badge.gameObject(), "Caption", "JP", {0.0f, 2.0f}, {60.0f, 36.0f},
             {.fontSize = 26, .color = PopupWidgets::kCream, .bold = true});
     }

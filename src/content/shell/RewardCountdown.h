@@ -6,8 +6,8 @@
 class Text;
 
 // Writes the daily reward's time left, as its reward timer last reported it, into a text:
-// "HH:MM:SS" with whole days counted into the hours. Until the timer's first report the text
-// keeps what it showed.
+// "HH:MM:SS" with whole days counted into the hours; before the timer's first report, its whole
+// span.
 class RewardCountdown final : public Component {
 public:
   Ref<Text> text;

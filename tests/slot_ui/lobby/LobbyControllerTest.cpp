@@ -18,12 +18,13 @@ using Load = void (LobbyController::*)();
 
 // Every scene the lobby can reach, each empty but for its name; the lobby holds the controller.
 struct LobbyScenes {
-  static constexpr const char* kMachines[] = {"Slot_3X3",        "Slot_3X3_Bonusgame", "Slot_3X5", "Slot_3X5All",
+  static constexpr const char* kMachines[] = {"Slot_3X3",        "Slot_3X3_Bonusgame", "Slot_3X5",  "Slot_3X5All",
                                               "Slot_3X5Jackpot", "Slot_4X5",           "Slot_12321"};
   Engine engine;
 
   LobbyScenes() {
-    SceneManager::Register("Lobby", [](Scene& scene) { scene.CreateGameObject("Lobby").AddComponent<LobbyController>(); });
+    SceneManager::Register("Lobby",
+                           [](Scene& scene) { scene.CreateGameObject("Lobby").AddComponent<LobbyController>(); });
     for (const char* name : kMachines) SceneManager::Register(name, [](Scene&) {});
   }
 
