@@ -48,8 +48,8 @@ constexpr ArtThemeId kLobbyTheme = ArtThemeId::Amethyst;
 // edges, the banner carousel in the left column and the machines in a grid of four columns.
 constexpr float kTopBarY = 470.0f;
 constexpr float kBottomBarY = -470.0f;
-constexpr Vector2 kBannerCentre{-730.0f, 40.0f};
-constexpr Vector2 kBannerSize{460.0f, 640.0f};
+constexpr Vector2 kBannerCentre{-730.0f, 50.0f};
+constexpr Vector2 kBannerSize{460.0f, 700.0f};
 constexpr Vector2 kTileSize{330.0f, 360.0f};
 constexpr float kTileGap = 20.0f;
 constexpr Vector2 kGridCentre{222.0f, 10.0f};
@@ -250,7 +250,7 @@ void BuildBottomBar(Main_Play_Lobby& lobby, GameObject& root) {
   bonus.m_TextRemained =
       Ref<Text>(Readout(bonusObject, "FreeBonusTime", {110.0f, 0.0f}, {250.0f, 72.0f}, 34, PopupWidgets::kCream));
   // Once due, the button covers the time's well.
-  Button& take = LobbyButton(bonusObject, "ButtonFree", "COLLECT BONUS", ArtHue::Green, {110.0f, 0.0f}, {270.0f, 90.0f},
+  Button& take = LobbyButton(bonusObject, "ButtonFree", "COLLECT", ArtHue::Green, {110.0f, 0.0f}, {270.0f, 90.0f},
                              Call(bonus, &FreeBonus::ButtonGerFreePoints));
   bonus.m_ButtonFree = Ref<GameObject>(take.gameObject());
   bonus.SetButtonEnabled(false);  // shown once the bonus is due
