@@ -16,8 +16,6 @@ void LobbyController::LoadSceneSlot_3X5Jackpot() { Load(ESceneType::Slot_3X5Jack
 void LobbyController::LoadSceneSlot_4X5() { Load(ESceneType::Slot_4X5); }
 void LobbyController::LoadSceneSlot_12321() { Load(ESceneType::Slot_12321); }
 
-void LobbyController::SceneLoad(int /*scene*/) {}
-
 void LobbyController::Slider_Click() {
   if (SlotGuiController* popups = SlotGuiController::Instance()) popups->ShowShop();
 }
