@@ -1,7 +1,8 @@
 // The game server over loopback HTTP, in-process, with its SQLite store on the temporary folder:
-// UpdateGame (one committed, fully synchronised write per request) from 1 and 4 connections,
-// with each request's latency kept for the median and the 99th percentile; and sign-in and
-// registration at the password hash's interactive cost, which is what bounds them.
+// UpdateGame (each answered write on disk first; concurrent ones share a commit) from 1 and 4
+// connections, with each request's latency kept for the median and the 99th percentile; sign-in
+// and registration at the password hash's interactive cost, which is what bounds them; and one
+// such hash alone, the unit of bench/server_load.sh's sign-in bound.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,7 @@
 #include <httplib.h>
 
 #include "server/GameServer.h"
+#include "server/PasswordHasher.h"
 
 namespace {
 
@@ -114,6 +116,17 @@ void BM_Register(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Register)->ThreadRange(1, 8)->UseRealTime()->MinTime(2.0);
+
+// One interactive argon2id hash on one thread, without the server.
+void BM_PasswordHash(benchmark::State& state) {
+  PasswordHasher hasher(PasswordHashCost::Interactive, 1);
+  for (auto _ : state) {
+    auto hash = hasher.Hash("bench password");
+    if (!hash) state.SkipWithError("hash failed");
+    benchmark::DoNotOptimize(hash);
+  }
+}
+BENCHMARK(BM_PasswordHash)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 }  // namespace
 BENCHMARK_MAIN();

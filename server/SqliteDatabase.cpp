@@ -2,7 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <limits>
+#include <thread>
+
+namespace {
+
+constexpr std::chrono::milliseconds kBusyTimeout(5000);
+
+}  // namespace
 
 SqliteDatabase::Query::~Query() {
   if (statement_ == nullptr) return;
@@ -63,15 +71,30 @@ Result<std::unique_ptr<SqliteDatabase>> SqliteDatabase::Open(const std::string& 
   std::unique_ptr<SqliteDatabase> database(new SqliteDatabase(handle));
   if (opened != SQLITE_OK) return database->Failure("open").WithSource(path);
   // Another process on the same file holds the write lock only for one short transaction.
-  sqlite3_busy_timeout(handle, 5000);
-  SLOTS_TRY(auto mode, database->Prepare("PRAGMA journal_mode=WAL"));
-  SLOTS_TRY(const bool row, mode.Step());
-  if (!row || mode.Text(0) != "wal") return Error("the database refuses write-ahead logging").WithSource(path);
+  sqlite3_busy_timeout(handle, static_cast<int>(kBusyTimeout.count()));
+  SLOTS_TRY_VOID(database->UseWriteAheadLog().WithSource(path));
   for (const char* pragma : {"PRAGMA synchronous=FULL", "PRAGMA foreign_keys=ON"}) {
     auto set = database->Execute(pragma);
     if (!set) return std::move(set).Error().WithSource(path);
   }
   return database;
+}
+
+Result<void> SqliteDatabase::UseWriteAheadLog() {
+  // A new file starts in rollback-journal mode, where two connections switching it at once (two
+  // servers started together) would deadlock: SQLite answers one of them "busy" at once rather
+  // than waiting. That one waits here, up to the busy time-out, and tries again.
+  constexpr auto kPause = std::chrono::milliseconds(10);
+  for (auto waited = std::chrono::milliseconds(0);; waited += kPause) {
+    SLOTS_TRY(auto mode, Prepare("PRAGMA journal_mode=WAL"));
+    auto row = mode.Step();
+    if (row) {
+      if (!*row || mode.Text(0) != "wal") return Error("the database refuses write-ahead logging");
+      return Ok();
+    }
+    if (sqlite3_errcode(handle_) != SQLITE_BUSY || waited >= kBusyTimeout) return std::move(row).Error();
+    std::this_thread::sleep_for(kPause);
+  }
 }
 
 SqliteDatabase::~SqliteDatabase() {
@@ -99,6 +122,8 @@ Result<void> SqliteDatabase::Execute(const char* sql) {
 std::int64_t SqliteDatabase::LastInsertId() const { return sqlite3_last_insert_rowid(handle_); }
 
 int SqliteDatabase::Changes() const { return sqlite3_changes(handle_); }
+
+bool SqliteDatabase::InTransaction() const { return sqlite3_get_autocommit(handle_) == 0; }
 
 ::Error SqliteDatabase::Failure(std::string_view doing) const {
   const char* message = handle_ != nullptr ? sqlite3_errmsg(handle_) : "out of memory";

@@ -59,9 +59,12 @@ public:
   Result<void> Execute(const char* sql);
   std::int64_t LastInsertId() const;
   int Changes() const;
+  // Whether a transaction is open (SQLite ends one by itself after some failures).
+  bool InTransaction() const;
 
 private:
   explicit SqliteDatabase(sqlite3* handle) : handle_(handle) {}
+  Result<void> UseWriteAheadLog();
   ::Error Failure(std::string_view doing) const;
 
   sqlite3* handle_;

@@ -1,7 +1,10 @@
 #include "server/SqliteStorage.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,37 +51,7 @@ Result<int> ToInt(std::int64_t value, const char* what) {
 
 constexpr const char* kSelectMember = "SELECT id, emailaddress, password_hash, profile FROM members WHERE ";
 
-}  // namespace
-
-Result<std::unique_ptr<SqliteStorage>> SqliteStorage::Open(const std::string& path) {
-  SLOTS_TRY(auto database, SqliteDatabase::Open(path));
-  std::unique_ptr<SqliteStorage> storage(new SqliteStorage(std::move(database)));
-  auto migrated = storage->Migrate();
-  if (!migrated) return std::move(migrated).Error().WithSource(path);
-  return storage;
-}
-
-Result<void> SqliteStorage::Migrate() {
-  SLOTS_TRY_VOID(database_->Execute("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)"));
-  for (;;) {
-    SLOTS_TRY(auto transaction, SqliteWriteTransaction::Begin(*database_));
-    SLOTS_TRY(auto read, database_->Prepare("SELECT version FROM schema_version"));
-    SLOTS_TRY(const bool found, read.Step());
-    const std::int64_t version = found ? read.Int(0) : 0;
-    if (version < 0 || version > static_cast<std::int64_t>(kMigrations.size())) {
-      return Error("schema version " + std::to_string(version) + " is not one this server knows (newest " +
-                   std::to_string(kMigrations.size()) + ")");
-    }
-    if (version == static_cast<std::int64_t>(kMigrations.size())) return transaction.Commit();
-    SLOTS_TRY_VOID(database_->Execute(kMigrations[static_cast<std::size_t>(version)]));
-    SLOTS_TRY(auto write, database_->Prepare(found ? "UPDATE schema_version SET version = ?1"
-                                                   : "INSERT INTO schema_version (version) VALUES (?1)"));
-    SLOTS_TRY_VOID(write.Bind(1, version + 1).Run());
-    SLOTS_TRY_VOID(transaction.Commit());
-  }
-}
-
-Result<std::optional<StoredMember>> SqliteStorage::ReadMember(SqliteDatabase::Query& query) {
+Result<std::optional<StoredMember>> ReadMember(SqliteDatabase::Query& query) {
   SLOTS_TRY(const bool found, query.Step());
   if (!found) return std::optional<StoredMember>();
   StoredMember member;
@@ -90,58 +63,8 @@ Result<std::optional<StoredMember>> SqliteStorage::ReadMember(SqliteDatabase::Qu
   return std::optional<StoredMember>(std::move(member));
 }
 
-Result<std::optional<StoredMember>> SqliteStorage::InsertMember(const PlayerRegisterInfo& profile,
-                                                                std::string_view passwordHash) {
-  PlayerRegisterInfo stored = profile;
-  stored.password.clear();
-  const std::lock_guard lock(mutex_);
-  SLOTS_TRY(auto transaction, SqliteWriteTransaction::Begin(*database_));
-  SLOTS_TRY(auto taken, database_->Prepare("SELECT 1 FROM members WHERE emailaddress = ?1"));
-  SLOTS_TRY(const bool exists, taken.Bind(1, profile.emailaddress).Step());
-  if (exists) return std::optional<StoredMember>();
-  SLOTS_TRY(auto insert,
-            database_->Prepare("INSERT INTO members (emailaddress, password_hash, profile) VALUES (?1, ?2, ?3)"));
-  SLOTS_TRY_VOID(insert.Bind(1, profile.emailaddress).Bind(2, passwordHash).Bind(3, DumpJson(Json(stored))).Run());
-  const std::int64_t id = database_->LastInsertId();
-  SLOTS_TRY_VOID(transaction.Commit());
-  return std::optional<StoredMember>(StoredMember{id, std::move(stored), std::string(passwordHash)});
-}
-
-Result<std::optional<StoredMember>> SqliteStorage::FindMember(std::string_view email) {
-  const std::lock_guard lock(mutex_);
-  SLOTS_TRY(auto query, database_->Prepare((std::string(kSelectMember) + "emailaddress = ?1").c_str()));
-  query.Bind(1, email);
-  return ReadMember(query);
-}
-
-Result<std::optional<StoredMember>> SqliteStorage::FindMemberById(std::int64_t id) {
-  const std::lock_guard lock(mutex_);
-  SLOTS_TRY(auto query, database_->Prepare((std::string(kSelectMember) + "id = ?1").c_str()));
-  query.Bind(1, id);
-  return ReadMember(query);
-}
-
-Result<void> SqliteStorage::UpdateMember(std::int64_t id, const PlayerRegisterInfo& profile) {
-  PlayerRegisterInfo stored = profile;
-  stored.password.clear();
-  const std::lock_guard lock(mutex_);
-  SLOTS_TRY(auto transaction, SqliteWriteTransaction::Begin(*database_));
-  SLOTS_TRY(auto update, database_->Prepare("UPDATE members SET profile = ?2 WHERE id = ?1"));
-  SLOTS_TRY_VOID(update.Bind(1, id).Bind(2, DumpJson(Json(stored))).Run());
-  return transaction.Commit();
-}
-
-Result<void> SqliteStorage::DeleteMember(std::int64_t id) {
-  const std::lock_guard lock(mutex_);
-  SLOTS_TRY(auto transaction, SqliteWriteTransaction::Begin(*database_));
-  // The game record, rooms and sessions go with it (ON DELETE CASCADE).
-  SLOTS_TRY(auto remove, database_->Prepare("DELETE FROM members WHERE id = ?1"));
-  SLOTS_TRY_VOID(remove.Bind(1, id).Run());
-  return transaction.Commit();
-}
-
-Result<std::optional<GameInfo>> SqliteStorage::ReadGame(std::int64_t memberId) {
-  SLOTS_TRY(auto query, database_->Prepare(
+Result<std::optional<GameInfo>> ReadGame(SqliteDatabase& database, std::int64_t memberId) {
+  SLOTS_TRY(auto query, database.Prepare(
                             "SELECT g.seq, g.member_id, m.emailaddress, g.gamelevels, g.gamelevelprogress, g.rankings, "
                             "g.questid, g.complete, g.regdate FROM games g JOIN members m ON m.id = g.member_id "
                             "WHERE g.member_id = ?1"));
@@ -159,51 +82,6 @@ Result<std::optional<GameInfo>> SqliteStorage::ReadGame(std::int64_t memberId) {
   game.regdate = query.Text(8);
   return std::optional<GameInfo>(std::move(game));
 }
-
-Result<GameInfo> SqliteStorage::EnsureGame(std::int64_t memberId, const GameInfo& initial) {
-  const std::lock_guard lock(mutex_);
-  SLOTS_TRY(auto transaction, SqliteWriteTransaction::Begin(*database_));
-  SLOTS_TRY(auto insert, database_->Prepare("INSERT INTO games (member_id, gamelevels, gamelevelprogress, rankings, "
-                                            "questid, complete, regdate) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) "
-                                            "ON CONFLICT (member_id) DO NOTHING"));
-  SLOTS_TRY_VOID(insert.Bind(1, memberId)
-                     .Bind(2, std::int64_t{initial.gamelevels})
-                     .Bind(3, double{initial.gamelevelprogress})
-                     .Bind(4, std::int64_t{initial.rankings})
-                     .Bind(5, std::int64_t{initial.questid})
-                     .Bind(6, std::int64_t{initial.complete})
-                     .Bind(7, initial.regdate)
-                     .Run());
-  SLOTS_TRY(auto game, ReadGame(memberId));
-  if (!game) return Error("no game record after inserting one");
-  SLOTS_TRY_VOID(transaction.Commit());
-  return std::move(*game);
-}
-
-Result<std::optional<GameInfo>> SqliteStorage::FindGame(std::int64_t memberId) {
-  const std::lock_guard lock(mutex_);
-  return ReadGame(memberId);
-}
-
-Result<std::optional<GameInfo>> SqliteStorage::UpdateGame(std::int64_t memberId, const GameInfo& game) {
-  const std::lock_guard lock(mutex_);
-  SLOTS_TRY(auto transaction, SqliteWriteTransaction::Begin(*database_));
-  SLOTS_TRY(auto update, database_->Prepare("UPDATE games SET gamelevels = ?2, gamelevelprogress = ?3, rankings = ?4, "
-                                            "questid = ?5, complete = ?6 WHERE member_id = ?1"));
-  SLOTS_TRY_VOID(update.Bind(1, memberId)
-                     .Bind(2, std::int64_t{game.gamelevels})
-                     .Bind(3, double{game.gamelevelprogress})
-                     .Bind(4, std::int64_t{game.rankings})
-                     .Bind(5, std::int64_t{game.questid})
-                     .Bind(6, std::int64_t{game.complete})
-                     .Run());
-  if (database_->Changes() == 0) return std::optional<GameInfo>();
-  SLOTS_TRY(auto stored, ReadGame(memberId));
-  SLOTS_TRY_VOID(transaction.Commit());
-  return stored;
-}
-
-namespace {
 
 constexpr const char* kSelectLobby =
     "SELECT l.lobbyno, l.roomname, m.emailaddress, l.followers FROM lobbies l JOIN members m ON m.id = l.owner_id ";
@@ -230,22 +108,156 @@ Result<std::vector<LobbyInfo>> ReadLobbies(SqliteDatabase::Query& query) {
 
 }  // namespace
 
+Result<std::unique_ptr<SqliteStorage>> SqliteStorage::Open(const std::string& path) {
+  SLOTS_TRY(auto writer, SqliteDatabase::Open(path));
+  std::unique_ptr<SqliteStorage> storage(new SqliteStorage(std::move(writer)));
+  auto migrated = storage->Migrate();
+  if (!migrated) return std::move(migrated).Error().WithSource(path);
+  // Opened after the migrations, so that it never sees an older schema.
+  SLOTS_TRY(storage->reader_, SqliteDatabase::Open(path));
+  return storage;
+}
+
+Result<void> SqliteStorage::Migrate() {
+  SqliteDatabase& database = *writer_;
+  SLOTS_TRY_VOID(database.Execute("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)"));
+  for (;;) {
+    SLOTS_TRY(auto transaction, SqliteWriteTransaction::Begin(database));
+    SLOTS_TRY(auto read, database.Prepare("SELECT version FROM schema_version"));
+    SLOTS_TRY(const bool found, read.Step());
+    const std::int64_t version = found ? read.Int(0) : 0;
+    if (version < 0 || version > static_cast<std::int64_t>(kMigrations.size())) {
+      return Error("schema version " + std::to_string(version) + " is not one this server knows (newest " +
+                   std::to_string(kMigrations.size()) + ")");
+    }
+    if (version == static_cast<std::int64_t>(kMigrations.size())) return transaction.Commit();
+    SLOTS_TRY_VOID(database.Execute(kMigrations[static_cast<std::size_t>(version)]));
+    SLOTS_TRY(auto write, database.Prepare(found ? "UPDATE schema_version SET version = ?1"
+                                                 : "INSERT INTO schema_version (version) VALUES (?1)"));
+    SLOTS_TRY_VOID(write.Bind(1, version + 1).Run());
+    SLOTS_TRY_VOID(transaction.Commit());
+  }
+}
+
+template <class T, class Work>
+Result<T> SqliteStorage::Write(Work&& work) {
+  std::optional<T> value;
+  const auto write = [&]() -> Result<void> {
+    SLOTS_TRY(value, work(*writer_));
+    return Ok();
+  };
+  SLOTS_TRY_VOID(commits_.Run(write));
+  return std::move(*value);
+}
+
+Result<std::optional<StoredMember>> SqliteStorage::InsertMember(const PlayerRegisterInfo& profile,
+                                                                std::string_view passwordHash) {
+  PlayerRegisterInfo stored = profile;
+  stored.password.clear();
+  const std::string text = DumpJson(Json(stored));
+  using Inserted = std::optional<std::int64_t>;
+  auto id = Write<Inserted>([&](SqliteDatabase& database) -> Result<Inserted> {
+    SLOTS_TRY(auto taken, database.Prepare("SELECT 1 FROM members WHERE emailaddress = ?1"));
+    SLOTS_TRY(const bool exists, taken.Bind(1, profile.emailaddress).Step());
+    if (exists) return Inserted();
+    SLOTS_TRY(auto insert,
+              database.Prepare("INSERT INTO members (emailaddress, password_hash, profile) VALUES (?1, ?2, ?3)"));
+    SLOTS_TRY_VOID(insert.Bind(1, profile.emailaddress).Bind(2, passwordHash).Bind(3, text).Run());
+    return Inserted(database.LastInsertId());
+  });
+  if (!id) return std::move(id).Error();
+  if (!*id) return std::optional<StoredMember>();
+  return std::optional<StoredMember>(StoredMember{**id, std::move(stored), std::string(passwordHash)});
+}
+
+Result<std::optional<StoredMember>> SqliteStorage::FindMember(std::string_view email) {
+  const std::lock_guard lock(readerMutex_);
+  SLOTS_TRY(auto query, reader_->Prepare((std::string(kSelectMember) + "emailaddress = ?1").c_str()));
+  query.Bind(1, email);
+  return ReadMember(query);
+}
+
+Result<std::optional<StoredMember>> SqliteStorage::FindMemberById(std::int64_t id) {
+  const std::lock_guard lock(readerMutex_);
+  SLOTS_TRY(auto query, reader_->Prepare((std::string(kSelectMember) + "id = ?1").c_str()));
+  query.Bind(1, id);
+  return ReadMember(query);
+}
+
+Result<void> SqliteStorage::UpdateMember(std::int64_t id, const PlayerRegisterInfo& profile) {
+  PlayerRegisterInfo stored = profile;
+  stored.password.clear();
+  const std::string text = DumpJson(Json(stored));
+  return commits_.Run([&]() -> Result<void> {
+    SLOTS_TRY(auto update, writer_->Prepare("UPDATE members SET profile = ?2 WHERE id = ?1"));
+    return update.Bind(1, id).Bind(2, text).Run();
+  });
+}
+
+Result<void> SqliteStorage::DeleteMember(std::int64_t id) {
+  return commits_.Run([&]() -> Result<void> {
+    // The game record, rooms and sessions go with it (ON DELETE CASCADE).
+    SLOTS_TRY(auto remove, writer_->Prepare("DELETE FROM members WHERE id = ?1"));
+    return remove.Bind(1, id).Run();
+  });
+}
+
+Result<GameInfo> SqliteStorage::EnsureGame(std::int64_t memberId, const GameInfo& initial) {
+  return Write<GameInfo>([&](SqliteDatabase& database) -> Result<GameInfo> {
+    SLOTS_TRY(auto insert, database.Prepare("INSERT INTO games (member_id, gamelevels, gamelevelprogress, rankings, "
+                                            "questid, complete, regdate) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) "
+                                            "ON CONFLICT (member_id) DO NOTHING"));
+    SLOTS_TRY_VOID(insert.Bind(1, memberId)
+                       .Bind(2, std::int64_t{initial.gamelevels})
+                       .Bind(3, double{initial.gamelevelprogress})
+                       .Bind(4, std::int64_t{initial.rankings})
+                       .Bind(5, std::int64_t{initial.questid})
+                       .Bind(6, std::int64_t{initial.complete})
+                       .Bind(7, initial.regdate)
+                       .Run());
+    SLOTS_TRY(auto game, ReadGame(database, memberId));
+    if (!game) return Error("no game record after inserting one");
+    return std::move(*game);
+  });
+}
+
+Result<std::optional<GameInfo>> SqliteStorage::FindGame(std::int64_t memberId) {
+  const std::lock_guard lock(readerMutex_);
+  return ReadGame(*reader_, memberId);
+}
+
+Result<std::optional<GameInfo>> SqliteStorage::UpdateGame(std::int64_t memberId, const GameInfo& game) {
+  using Stored = std::optional<GameInfo>;
+  return Write<Stored>([&](SqliteDatabase& database) -> Result<Stored> {
+    SLOTS_TRY(auto update, database.Prepare("UPDATE games SET gamelevels = ?2, gamelevelprogress = ?3, rankings = ?4, "
+                                            "questid = ?5, complete = ?6 WHERE member_id = ?1"));
+    SLOTS_TRY_VOID(update.Bind(1, memberId)
+                       .Bind(2, std::int64_t{game.gamelevels})
+                       .Bind(3, double{game.gamelevelprogress})
+                       .Bind(4, std::int64_t{game.rankings})
+                       .Bind(5, std::int64_t{game.questid})
+                       .Bind(6, std::int64_t{game.complete})
+                       .Run());
+    if (database.Changes() == 0) return Stored();
+    return ReadGame(database, memberId);
+  });
+}
+
 Result<LobbyInfo> SqliteStorage::InsertLobby(std::int64_t ownerId, const LobbyInfo& room) {
-  const std::lock_guard lock(mutex_);
-  SLOTS_TRY(auto transaction, SqliteWriteTransaction::Begin(*database_));
-  SLOTS_TRY(auto insert, database_->Prepare("INSERT INTO lobbies (owner_id, roomname, followers) VALUES (?1, ?2, ?3)"));
-  SLOTS_TRY_VOID(insert.Bind(1, ownerId).Bind(2, room.roomname).Bind(3, DumpJson(Json(room.followerid))).Run());
-  SLOTS_TRY(auto query, database_->Prepare((std::string(kSelectLobby) + "WHERE l.lobbyno = ?1").c_str()));
-  SLOTS_TRY(const bool found, query.Bind(1, database_->LastInsertId()).Step());
-  if (!found) return Error("no room after inserting one");
-  SLOTS_TRY(auto stored, ReadLobby(query));
-  SLOTS_TRY_VOID(transaction.Commit());
-  return stored;
+  const std::string followers = DumpJson(Json(room.followerid));
+  return Write<LobbyInfo>([&](SqliteDatabase& database) -> Result<LobbyInfo> {
+    SLOTS_TRY(auto insert, database.Prepare("INSERT INTO lobbies (owner_id, roomname, followers) VALUES (?1, ?2, ?3)"));
+    SLOTS_TRY_VOID(insert.Bind(1, ownerId).Bind(2, room.roomname).Bind(3, followers).Run());
+    SLOTS_TRY(auto query, database.Prepare((std::string(kSelectLobby) + "WHERE l.lobbyno = ?1").c_str()));
+    SLOTS_TRY(const bool found, query.Bind(1, database.LastInsertId()).Step());
+    if (!found) return Error("no room after inserting one");
+    return ReadLobby(query);
+  });
 }
 
 Result<std::optional<LobbyInfo>> SqliteStorage::FindLobby(int lobbyno) {
-  const std::lock_guard lock(mutex_);
-  SLOTS_TRY(auto query, database_->Prepare((std::string(kSelectLobby) + "WHERE l.lobbyno = ?1").c_str()));
+  const std::lock_guard lock(readerMutex_);
+  SLOTS_TRY(auto query, reader_->Prepare((std::string(kSelectLobby) + "WHERE l.lobbyno = ?1").c_str()));
   SLOTS_TRY(const bool found, query.Bind(1, std::int64_t{lobbyno}).Step());
   if (!found) return std::optional<LobbyInfo>();
   SLOTS_TRY(auto room, ReadLobby(query));
@@ -253,48 +265,44 @@ Result<std::optional<LobbyInfo>> SqliteStorage::FindLobby(int lobbyno) {
 }
 
 Result<std::vector<LobbyInfo>> SqliteStorage::Lobbies(std::optional<std::string_view> ownerEmail) {
-  const std::lock_guard lock(mutex_);
+  const std::lock_guard lock(readerMutex_);
   if (!ownerEmail) {
-    SLOTS_TRY(auto query, database_->Prepare((std::string(kSelectLobby) + "ORDER BY l.lobbyno").c_str()));
+    SLOTS_TRY(auto query, reader_->Prepare((std::string(kSelectLobby) + "ORDER BY l.lobbyno").c_str()));
     return ReadLobbies(query);
   }
   SLOTS_TRY(auto query,
-            database_->Prepare((std::string(kSelectLobby) + "WHERE m.emailaddress = ?1 ORDER BY l.lobbyno").c_str()));
+            reader_->Prepare((std::string(kSelectLobby) + "WHERE m.emailaddress = ?1 ORDER BY l.lobbyno").c_str()));
   query.Bind(1, *ownerEmail);
   return ReadLobbies(query);
 }
 
 Result<bool> SqliteStorage::DeleteLobby(std::int64_t ownerId, int lobbyno) {
-  const std::lock_guard lock(mutex_);
-  SLOTS_TRY(auto transaction, SqliteWriteTransaction::Begin(*database_));
-  SLOTS_TRY(auto remove, database_->Prepare("DELETE FROM lobbies WHERE lobbyno = ?1 AND owner_id = ?2"));
-  SLOTS_TRY_VOID(remove.Bind(1, std::int64_t{lobbyno}).Bind(2, ownerId).Run());
-  const bool removed = database_->Changes() > 0;
-  SLOTS_TRY_VOID(transaction.Commit());
-  return removed;
+  return Write<bool>([&](SqliteDatabase& database) -> Result<bool> {
+    SLOTS_TRY(auto remove, database.Prepare("DELETE FROM lobbies WHERE lobbyno = ?1 AND owner_id = ?2"));
+    SLOTS_TRY_VOID(remove.Bind(1, std::int64_t{lobbyno}).Bind(2, ownerId).Run());
+    return database.Changes() > 0;
+  });
 }
 
 Result<void> SqliteStorage::InsertSession(std::string_view tokenHash, std::int64_t memberId, std::int64_t expiresAt) {
-  const std::lock_guard lock(mutex_);
-  SLOTS_TRY(auto transaction, SqliteWriteTransaction::Begin(*database_));
-  SLOTS_TRY(auto insert,
-            database_->Prepare("INSERT INTO sessions (token_hash, member_id, expires_at) VALUES (?1, ?2, ?3)"));
-  SLOTS_TRY_VOID(insert.Bind(1, tokenHash).Bind(2, memberId).Bind(3, expiresAt).Run());
-  return transaction.Commit();
+  return commits_.Run([&]() -> Result<void> {
+    SLOTS_TRY(auto insert,
+              writer_->Prepare("INSERT INTO sessions (token_hash, member_id, expires_at) VALUES (?1, ?2, ?3)"));
+    return insert.Bind(1, tokenHash).Bind(2, memberId).Bind(3, expiresAt).Run();
+  });
 }
 
 Result<std::optional<std::int64_t>> SqliteStorage::FindSession(std::string_view tokenHash, std::int64_t now) {
-  const std::lock_guard lock(mutex_);
-  SLOTS_TRY(auto query, database_->Prepare("SELECT member_id FROM sessions WHERE token_hash = ?1 AND expires_at > ?2"));
+  const std::lock_guard lock(readerMutex_);
+  SLOTS_TRY(auto query, reader_->Prepare("SELECT member_id FROM sessions WHERE token_hash = ?1 AND expires_at > ?2"));
   SLOTS_TRY(const bool found, query.Bind(1, tokenHash).Bind(2, now).Step());
   if (!found) return std::optional<std::int64_t>();
   return std::optional<std::int64_t>(query.Int(0));
 }
 
 Result<void> SqliteStorage::DeleteExpiredSessions(std::int64_t now) {
-  const std::lock_guard lock(mutex_);
-  SLOTS_TRY(auto transaction, SqliteWriteTransaction::Begin(*database_));
-  SLOTS_TRY(auto remove, database_->Prepare("DELETE FROM sessions WHERE expires_at <= ?1"));
-  SLOTS_TRY_VOID(remove.Bind(1, now).Run());
-  return transaction.Commit();
+  return commits_.Run([&]() -> Result<void> {
+    SLOTS_TRY(auto remove, writer_->Prepare("DELETE FROM sessions WHERE expires_at <= ?1"));
+    return remove.Bind(1, now).Run();
+  });
 }

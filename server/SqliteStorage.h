@@ -2,15 +2,20 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "server/SqliteDatabase.h"
+#include "server/SqliteGroupCommit.h"
 #include "server/Storage.h"
 
-// The store in one SQLite file (the default, and the game's embedded server). One connection per
-// process behind a lock; writes run in BEGIN IMMEDIATE transactions, so several processes may
-// share the file. Opening brings an older file up to the current schema, one numbered migration
-// at a time, and refuses a file written by a newer server.
+// The store in one SQLite file (the default, and the game's embedded server). Two connections
+// per process, each behind its lock: one writes, one reads, so that reads go on while a commit
+// waits for the disk (write-ahead logging lets readers see the last commit meanwhile). Writes
+// of concurrent requests share BEGIN IMMEDIATE transactions (SqliteGroupCommit): each returns
+// once its transaction is on disk. BEGIN IMMEDIATE lets several processes share the file.
+// Opening brings an older file up to the current schema, one numbered migration at a time, and
+// refuses a file written by a newer server.
 class SqliteStorage final : public Storage {
 public:
   static Result<std::unique_ptr<SqliteStorage>> Open(const std::string& path);
@@ -36,11 +41,15 @@ public:
   Result<void> DeleteExpiredSessions(std::int64_t now) override;
 
 private:
-  explicit SqliteStorage(std::unique_ptr<SqliteDatabase> database) : database_(std::move(database)) {}
+  explicit SqliteStorage(std::unique_ptr<SqliteDatabase> writer) : writer_(std::move(writer)) {}
   Result<void> Migrate();
-  Result<std::optional<StoredMember>> ReadMember(SqliteDatabase::Query& query);
-  Result<std::optional<GameInfo>> ReadGame(std::int64_t memberId);
+  // Runs `work` (which writes through writer_) in a shared transaction; its value once committed.
+  template <class T, class Work>
+  Result<T> Write(Work&& work);
 
-  std::mutex mutex_;
-  std::unique_ptr<SqliteDatabase> database_;
+  std::mutex writerMutex_;
+  std::unique_ptr<SqliteDatabase> writer_;
+  SqliteGroupCommit commits_{*writer_, writerMutex_};
+  std::mutex readerMutex_;
+  std::unique_ptr<SqliteDatabase> reader_;
 };

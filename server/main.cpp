@@ -1,4 +1,7 @@
 // slots-server: the game server on its own. See README.md, "slots-server".
+#include <sched.h>
+
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -31,14 +34,25 @@ bool SplitListen(const std::string& listen, HttpOptions& http) {
   return true;
 }
 
+// The cores this process may run on (taskset, a container's share), which may be fewer than the
+// machine's: more hashes at once than cores only makes each sign-in slower and holds more memory.
+unsigned UsableCores() {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0) return static_cast<unsigned>(std::max(1, CPU_COUNT(&cores)));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 int RunServer(int argc, char** argv) {
   GameServerOptions options;
   options.database = "slots-server.db";
   std::string listen = "127.0.0.1:8080";
-  options.service.hashConcurrency = std::max(1u, std::thread::hardware_concurrency());
+  options.service.hashConcurrency = UsableCores();
 
   CLI::App app{"slots-server: the game server (accounts, game records, lobby rooms)", "slots-server"};
-  app.add_option("--db", options.database, "SQLite database file (created when missing)")->capture_default_str();
+  app.add_option("--db", options.database,
+                 "SQLite database file (created when missing), or a postgresql:// URI of an existing database")
+      ->capture_default_str();
   app.add_option("--listen", listen, "Address and port to listen on, HOST:PORT (port 0: any free port)")
       ->capture_default_str();
   app.add_option("--cert", options.http.certFile, "TLS certificate chain (PEM); needs --key")->check(CLI::ExistingFile);
@@ -66,9 +80,12 @@ int RunServer(int argc, char** argv) {
   }
 
   static std::mutex logMutex;
+  // One write per line (standard error is unbuffered): a line costs one system call, and lines
+  // of other writers to the same stream never cut into it.
   const auto log = [](const std::string& line) {
+    const std::string text = line + '\n';
     const std::lock_guard lock(logMutex);
-    std::cerr << line << '\n';
+    std::cerr.write(text.data(), static_cast<std::streamsize>(text.size()));
   };
   options.service.log = log;
   options.http.accessLog = log;

@@ -8,10 +8,12 @@
 #include "app/ArtSheetFile.h"
 #include "app/CommandLine.h"
 #include "app/Display.h"
+#include "app/EmbeddedServer.h"
 #include "content/GameContent.h"
 #include "content/art/ArtDiskCache.h"
 #include "content/art/GameArt.h"
 #include "content/debug/toolkit/ToolkitScene.h"
+#include "net/NetworkManager.h"
 #include "platform/automation/Script.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Engine.h"
@@ -19,6 +21,7 @@
 #include "platform/log/Debug.h"
 #include "platform/resources/Resources.h"
 #include "platform/sdl/ArtRasterizer.h"
+#include "platform/settings/Settings.h"
 #include "platform/time/Time.h"
 
 namespace {
@@ -81,6 +84,22 @@ int RunFrames(Engine& engine, const AppOptions& options, ScriptRunner* script) {
   return 0;
 }
 
+// Without --server-url the game serves itself: the embedded server keeps its file in the data
+// directory. A server that cannot start leaves the game running with no server address, so every
+// operation fails as a network failure instead of reaching whatever else holds an old port.
+std::unique_ptr<EmbeddedServer> StartEmbeddedServer(const AppOptions& options) {
+  if (!options.serverUrl.empty()) return nullptr;
+  const std::filesystem::path database = options.dataDir / "server.sqlite";
+  auto started = EmbeddedServer::Start(database);
+  if (!started) {
+    Debug::LogError("The embedded game server did not start, so sign-in and the account records will fail: " +
+                    started.Error().ToString());
+    return nullptr;
+  }
+  Debug::Log("The embedded game server listens at " + (*started)->BaseUrl() + ", its data in " + database.string());
+  return std::move(started).Value();
+}
+
 }  // namespace
 
 int RunApplication(int argc, char** argv) {
@@ -115,6 +134,8 @@ int RunApplication(int argc, char** argv) {
   }
 
   int code = 0;
+  // Outlives the engine: the scenes' teardown may still send requests to it.
+  const std::unique_ptr<EmbeddedServer> server = StartEmbeddedServer(options);
   {
     // The scenes' art comes from the SDL rasterizer, which needs no display: headless runs draw
     // the same sprites as the window. What it draws is kept in the data directory, so a start
@@ -125,6 +146,8 @@ int RunApplication(int argc, char** argv) {
     Engine engine(MakeClock(options));
     // Closed (written) by the engine after its scenes, whose teardown may still store values.
     engine.settings().Open(options.dataDir / "settings.json");
+    // The command line decides the server of every run; a stored address is never used stale.
+    Settings::SetString(NetworkManager::kUrlKey, server ? server->BaseUrl() : options.serverUrl);
     Time::SetTargetFrameRate(options.headless ? 0 : options.fps);
     RegisterGameContent();
     RegisterToolkitFixture();

@@ -14,6 +14,23 @@ std::filesystem::path DefaultDataDirectory() {
   return std::filesystem::current_path() / "slots-data";
 }
 
+namespace {
+
+// The client appends operation names straight to the base URL, so it must be an HTTP(S) address
+// that ends with "/" (added when it is left out).
+const CLI::Validator ServerUrl(
+    [](std::string& url) -> std::string {
+      const std::size_t scheme = url.starts_with("https://") ? 8 : url.starts_with("http://") ? 7 : 0;
+      if (scheme == 0) return "the server URL must start with http:// or https://";
+      if (url.size() == scheme || url[scheme] == '/') return "the server URL names no host";
+      if (url.find_first_of(" \t\r\n") != std::string::npos) return "the server URL must not contain white space";
+      if (!url.ends_with('/')) url += '/';
+      return "";
+    },
+    "URL");
+
+}  // namespace
+
 std::variant<AppOptions, AppExit> ParseCommandLine(const std::vector<std::string>& args) {
   AppOptions options;
   options.dataDir = DefaultDataDirectory();
@@ -35,6 +52,10 @@ std::variant<AppOptions, AppExit> ParseCommandLine(const std::vector<std::string
   app.add_option("--art-sheet", options.artSheet, "Write every art asset into one PNG contact sheet and quit");
   app.add_flag("--verbose", options.verbose,
                "Print the debug log lines on the terminal too (they always go to slots.log in the data folder)");
+  app.add_option("--server-url", options.serverUrl,
+                 "Game server base URL (http:// or https://); without it the game starts its own server on "
+                 "127.0.0.1")
+      ->transform(ServerUrl);
   app.add_option("--width", options.width, "Window width in pixels")->check(CLI::Range(320, 7680));
   app.add_option("--height", options.height, "Window height in pixels")->check(CLI::Range(240, 4320));
 

@@ -18,6 +18,7 @@ struct AppOptions {
   std::filesystem::path screenshot;  // PNG of the last frame, written when the game quits
   std::filesystem::path artSheet;    // write every art asset into one PNG and quit
   bool verbose = false;              // debug log lines on the terminal too, not only in the log file
+  std::string serverUrl;             // the game server's base URL; empty: start the embedded one
   int width = 1280;                  // window (or off-screen surface) size in pixels
   int height = 720;
 };

@@ -1,13 +1,12 @@
 #include "content/GameContent.h"
 
 #include "content/debug/DebugContent.h"
+#include "content/shell/ShellScenes.h"
 #include "content/slots/SlotScenes.h"
-#include "platform/core/Scene.h"
-#include "platform/core/SceneManager.h"
 
 void RegisterGameContent() {
-  // The start scene holds nothing yet: the game's own scenes register after it.
-  SceneManager::Register(kStartSceneName, [](Scene&) {});
+  // The shell's scenes first: the start scene is build index 0.
+  RegisterShellScenes();
   InstallDebugContent();
   RegisterSlotScenes();
 }

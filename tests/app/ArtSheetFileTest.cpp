@@ -6,9 +6,10 @@
 
 namespace {
 
-// Also leaves the sheet in the temp folder (normally /tmp/art-sheet.png) for people to look at.
+// Also leaves the sheet in the folder the test runs in (build/test/tests/art-sheet.png under ctest)
+// for people to look at; a folder of the build, so runs of other checkouts never write the same file.
 TEST(ArtSheet, EveryStandardAssetIsMadeAndTheSheetIsWritten) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "art-sheet.png";
+  const std::filesystem::path file = std::filesystem::current_path() / "art-sheet.png";
   std::filesystem::remove(file);
   const auto written = WriteArtSheet(file);
   EXPECT_TRUE(written) << written.Error().ToString();

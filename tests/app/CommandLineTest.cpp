@@ -47,6 +47,31 @@ TEST(CommandLine, BadArgumentsAreUsageErrors) {
   }
 }
 
+TEST(CommandLine, ServerUrlIsABaseUrl) {
+  // The client appends operation names to it, so the closing slash is added when left out.
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"http://127.0.0.1:8080", "http://127.0.0.1:8080/"},
+      {"https://games.example.org/slots/", "https://games.example.org/slots/"},
+      {"https://games.example.org/slots", "https://games.example.org/slots/"},
+  };
+  for (const auto& [given, expected] : cases) {
+    auto parsed = Parse({"--server-url", given});
+    ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed)) << given << ": " << std::get<AppExit>(parsed).message;
+    EXPECT_EQ(std::get<AppOptions>(parsed).serverUrl, expected);
+  }
+  auto parsed = Parse({});
+  ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed));
+  EXPECT_EQ(std::get<AppOptions>(parsed).serverUrl, "") << "no flag: the embedded server";
+
+  for (const std::string bad : {"127.0.0.1:8080", "ftp://host/", "http://", "https:///x", "http://host/a b"}) {
+    auto refused = Parse({"--server-url", bad});
+    ASSERT_TRUE(std::holds_alternative<AppExit>(refused)) << bad;
+    EXPECT_EQ(std::get<AppExit>(refused).code, 2) << bad;
+    EXPECT_NE(std::get<AppExit>(refused).message.find("server URL"), std::string::npos)
+        << std::get<AppExit>(refused).message;
+  }
+}
+
 TEST(CommandLine, HelpExitsCleanly) {
   auto parsed = Parse({"--help"});
   ASSERT_TRUE(std::holds_alternative<AppExit>(parsed));

@@ -7,6 +7,9 @@
 
 namespace {
 
+class ServerBadInput : public OnEveryStore {};
+SLOTS_ON_EVERY_STORE(ServerBadInput);
+
 std::string Nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 // What the store holds of the one member, read back through the protocol.
@@ -21,8 +24,8 @@ std::pair<Json, Json> MemberAndGame(const ServerFixture& server, const std::stri
 
 // Bodies that are no record, or a record the server must not take: a 4xx answer, nothing stored,
 // and the server goes on serving.
-TEST(ServerBadInput, RefusedBodiesChangeNothing) {
-  ServerFixture server;
+TEST_P(ServerBadInput, RefusedBodiesChangeNothing) {
+  ServerFixture server(GetParam());
   const std::string token = server.Register("bad@example.org");
   const auto before = MemberAndGame(server, token);
   struct Case {
@@ -67,8 +70,8 @@ TEST(ServerBadInput, RefusedBodiesChangeNothing) {
 // Bodies the server refuses before reading them: too long, chunked (no length to hold it to),
 // compressed, or without a length. The connection is closed after the answer, so no left-over
 // byte is read as a request.
-TEST(ServerBadInput, BodiesBeyondTheLimitAreNotRead) {
-  ServerFixture server;
+TEST_P(ServerBadInput, BodiesBeyondTheLimitAreNotRead) {
+  ServerFixture server(GetParam());
   const std::string token = server.Register("bad@example.org");
   const auto before = MemberAndGame(server, token);
   const std::string big =
@@ -103,8 +106,8 @@ TEST(ServerBadInput, BodiesBeyondTheLimitAreNotRead) {
 
 // A client that starts a request and never finishes it is cut off after the read time-out,
 // and holds no one else up meanwhile.
-TEST(ServerBadInput, SlowClientsAreCutOffAndOthersServed) {
-  ServerFixture server;
+TEST_P(ServerBadInput, SlowClientsAreCutOffAndOthersServed) {
+  ServerFixture server(GetParam());
   const std::string token = server.Register("bad@example.org");
   const auto before = MemberAndGame(server, token);
   const std::string unfinished[] = {

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <mutex>
@@ -12,57 +9,12 @@
 #include <thread>
 
 #include "support/ServerFixture.h"
-
-extern char** environ;
+#include "support/ServerProcess.h"
 
 namespace {
 
-// slots-server as a child process on a free port.
-class ServerProcess {
-public:
-  explicit ServerProcess(const std::filesystem::path& database) {
-    int out[2];
-    EXPECT_EQ(pipe(out), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string db = database.string();
-    std::vector<std::string> args = {SLOTS_SERVER_EXE,     "--db", db, "--listen", "127.0.0.1:0",
-                                     "--hash-concurrency", "2"};
-    std::vector<char*> argv;
-    for (auto& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    EXPECT_EQ(posix_spawn(&pid_, SLOTS_SERVER_EXE, &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    // "slots-server: listening on http://127.0.0.1:PORT"
-    std::string line;
-    char c = 0;
-    while (read(out[0], &c, 1) == 1 && c != '\n') line.push_back(c);
-    close(out[0]);
-    const auto colon = line.rfind(':');
-    port_ = colon == std::string::npos ? 0 : std::atoi(line.c_str() + colon + 1);
-    EXPECT_GT(port_, 0) << line;
-  }
-  ~ServerProcess() {
-    if (pid_ > 0) Signal(SIGKILL);
-  }
-
-  int Port() const { return port_; }
-  // Sends the signal and answers the exit status.
-  int Signal(int signal) {
-    kill(pid_, signal);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = 0;
-    return status;
-  }
-
-private:
-  pid_t pid_ = 0;
-  int port_ = 0;
-};
+class ServerDurability : public OnEveryStore {};
+SLOTS_ON_EVERY_STORE(ServerDurability);
 
 // Counts a writer out however it ends.
 struct StopCount {
@@ -74,10 +26,10 @@ struct StopCount {
 };
 
 // Killed without warning in the middle of a burst of writes, the server loses none that it
-// answered 2xx: each was committed to disk before its answer.
-TEST(ServerDurability, EveryAnsweredWriteSurvivesAKill) {
-  const std::filesystem::path folder = MakeTemporaryFolder();
-  const std::filesystem::path database = folder / "durable.db";
+// answered 2xx: each was committed before its answer.
+TEST_P(ServerDurability, EveryAnsweredWriteSurvivesAKill) {
+  const std::shared_ptr<TestStore> store = NewStore();
+  const std::string database = store->Location();
   std::string token;
   std::set<std::string> acknowledgedRooms;
   int acknowledgedLevel = 0;
@@ -142,7 +94,6 @@ TEST(ServerDurability, EveryAnsweredWriteSurvivesAKill) {
   // SIGTERM is a clean stop.
   const int status = restarted.Signal(SIGTERM);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

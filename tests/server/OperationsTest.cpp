@@ -6,6 +6,9 @@
 
 namespace {
 
+class ServerOperations : public OnEveryStore {};
+SLOTS_ON_EVERY_STORE(ServerOperations);
+
 Json Parsed(const HttpAnswer& answer) {
   auto parsed = ParseJson(answer.body);
   EXPECT_TRUE(parsed.Ok()) << answer.body;
@@ -14,8 +17,8 @@ Json Parsed(const HttpAnswer& answer) {
 
 // Every operation of the protocol, in the order a member's life takes them, with the shapes the
 // game reads: records as objects, game records and rooms inside arrays.
-TEST(ServerOperations, RoundTripOfEveryOperation) {
-  ServerFixture server;
+TEST_P(ServerOperations, RoundTripOfEveryOperation) {
+  ServerFixture server(GetParam());
   PlayerRegisterInfo profile;
   profile.emailaddress = "Ann@Example.org";
   profile.password = "a long enough secret";
@@ -98,8 +101,8 @@ TEST(ServerOperations, RoundTripOfEveryOperation) {
 }
 
 // Every answer states the server's clock, refusals and unknown paths included.
-TEST(ServerOperations, EveryAnswerCarriesTheDate) {
-  ServerFixture server;
+TEST_P(ServerOperations, EveryAnswerCarriesTheDate) {
+  ServerFixture server(GetParam());
   const HttpAnswer answers[] = {
       server.Get("/health"),
       server.Post("AllLobbyinfo", ""),
@@ -116,8 +119,8 @@ TEST(ServerOperations, EveryAnswerCarriesTheDate) {
   EXPECT_EQ(answers[0].body, "ok\n");
 }
 
-TEST(ServerOperations, RegistrationRefusals) {
-  ServerFixture server;
+TEST_P(ServerOperations, RegistrationRefusals) {
+  ServerFixture server(GetParam());
   server.Register("taken@example.org");
   struct Case {
     const char* body;
@@ -140,27 +143,25 @@ TEST(ServerOperations, RegistrationRefusals) {
   EXPECT_EQ(server.Post("User", R"({"emailaddress":"new@example.org","password":"long enough pw"})").status, 401);
 }
 
-// The server holds on to every record over a restart, and opening the file again is no migration.
-TEST(ServerOperations, RecordsOutliveARestart) {
-  const std::filesystem::path folder = MakeTemporaryFolder();
-  const auto sameFile = [&](GameServerOptions& options) { options.database = (folder / "kept.db").string(); };
+// The server holds on to every record over a restart, and opening the store again is no migration.
+TEST_P(ServerOperations, RecordsOutliveARestart) {
+  const std::shared_ptr<TestStore> store = NewStore();
   std::string token;
   {
-    ServerFixture server(sameFile);
+    ServerFixture server(store);
     token = server.Register("kept@example.org");
     ASSERT_EQ(server.Post("UpdateGame", R"({"emailaddress":"kept@example.org","gamelevels":12})", token).status, 200);
   }
-  ServerFixture server(sameFile);
+  ServerFixture server(store);
   const HttpAnswer game = server.Post("Game", EmailBody("kept@example.org"), token);
   ASSERT_EQ(game.status, 200) << "sessions are stored too";
   EXPECT_EQ(JsonValue((*ParseJson(game.body))[0], "gamelevels", 0), 12);
-  std::filesystem::remove_all(folder);
 }
 
 // Stopping lets a request in flight finish: its body, sent after the stop began, is still read,
 // stored and answered; then the port takes no more connections.
-TEST(ServerOperations, StopFinishesTheRequestsInFlight) {
-  ServerFixture server;
+TEST_P(ServerOperations, StopFinishesTheRequestsInFlight) {
+  ServerFixture server(GetParam());
   const std::string token = server.Register("late@example.org");
   const std::string body = R"({"emailaddress":"late@example.org","gamelevels":31})";
   const std::string head = "POST /UpdateGame HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + token +
@@ -184,10 +185,10 @@ TEST(ServerOperations, StopFinishesTheRequestsInFlight) {
 
 // With a certificate and key the server speaks HTTPS only, and a client that trusts the
 // certificate talks to it as over plain HTTP.
-TEST(ServerOperations, ServesHttpsWithItsCertificate) {
+TEST_P(ServerOperations, ServesHttpsWithItsCertificate) {
   const std::filesystem::path folder = MakeTemporaryFolder();
   WriteSelfSignedCertificate(folder / "cert.pem", folder / "key.pem");
-  ServerFixture server([&](GameServerOptions& options) {
+  ServerFixture server(GetParam(), [&](GameServerOptions& options) {
     options.http.certFile = (folder / "cert.pem").string();
     options.http.keyFile = (folder / "key.pem").string();
   });
@@ -198,7 +199,7 @@ TEST(ServerOperations, ServesHttpsWithItsCertificate) {
   EXPECT_EQ(server.Post("AllLobbyinfo", "").status, 0) << "no plain HTTP on the TLS port";
 
   GameServerOptions missing;
-  missing.database = (folder / "other.db").string();
+  missing.database = server.Store().Location();
   missing.http.certFile = (folder / "no-such.pem").string();
   missing.http.keyFile = (folder / "key.pem").string();
   EXPECT_FALSE(GameServer::Start(std::move(missing)).Ok());

@@ -6,12 +6,15 @@
 
 namespace {
 
+class ServerSecurity : public OnEveryStore {};
+SLOTS_ON_EVERY_STORE(ServerSecurity);
+
 constexpr const char* kPassword = "Zq7-unusual-passphrase";
 
-// The password reaches the store only as its hash: not in the database file (nor its log), not
-// in any answer, not in any log line, and an update does not touch it.
-TEST(ServerSecurity, ThePasswordIsNeverKeptAnsweredOrLogged) {
-  ServerFixture server;
+// The password reaches the store only as its hash: not in the database (nor its log), not in
+// any answer, not in any log line, and an update does not touch it.
+TEST_P(ServerSecurity, ThePasswordIsNeverKeptAnsweredOrLogged) {
+  ServerFixture server(GetParam());
   const std::string token = server.Register("pw@example.org", kPassword);
   std::vector<HttpAnswer> answers;
   answers.push_back(server.Post("User", DumpJson(Json{{"emailaddress", "pw@example.org"}, {"password", kPassword}})));
@@ -42,19 +45,16 @@ TEST(ServerSecurity, ThePasswordIsNeverKeptAnsweredOrLogged) {
   }
   EXPECT_FALSE(server.LogLines().empty());
   server.Stop();
-  for (const char* suffix : {"", "-wal"}) {
-    const std::string bytes = ReadFileBytes(server.Database().string() + suffix);
-    EXPECT_EQ(bytes.find(kPassword), std::string::npos) << "in server.db" << suffix;
-    EXPECT_EQ(bytes.find(token), std::string::npos) << "the token itself is not kept, only its hash";
-  }
-  EXPECT_NE((ReadFileBytes(server.Database()) + ReadFileBytes(server.Database().string() + "-wal")).find("$argon2id$"),
-            std::string::npos);
+  const std::string bytes = server.Store().StoredBytes();
+  EXPECT_EQ(bytes.find(kPassword), std::string::npos) << "in the store";
+  EXPECT_EQ(bytes.find(token), std::string::npos) << "the token itself is not kept, only its hash";
+  EXPECT_NE(bytes.find("$argon2id$"), std::string::npos);
 }
 
 // An unknown address and a wrong password get the same answer, so the answer tells no one which
 // addresses have accounts.
-TEST(ServerSecurity, UnknownAddressAndWrongPasswordAnswerAlike) {
-  ServerFixture server;
+TEST_P(ServerSecurity, UnknownAddressAndWrongPasswordAnswerAlike) {
+  ServerFixture server(GetParam());
   server.Register("known@example.org", kPassword);
   const HttpAnswer wrong = server.Post("User", R"({"emailaddress":"known@example.org","password":"not it at all"})");
   const HttpAnswer unknown = server.Post("User", R"({"emailaddress":"nobody@example.org","password":"not it at all"})");
@@ -67,8 +67,8 @@ TEST(ServerSecurity, UnknownAddressAndWrongPasswordAnswerAlike) {
 
 // Failed sign-ins are limited per account and per address; a blocked one answers 429 with the
 // seconds to wait, even with the right password, until its window is over.
-TEST(ServerSecurity, FailedSignInsAreRateLimited) {
-  ServerFixture server([](GameServerOptions& options) {
+TEST_P(ServerSecurity, FailedSignInsAreRateLimited) {
+  ServerFixture server(GetParam(), [](GameServerOptions& options) {
     options.service.failuresPerAccount = 3;
     options.service.failuresPerAddress = 5;
     options.service.failureWindowSeconds = 60;
@@ -99,8 +99,8 @@ TEST(ServerSecurity, FailedSignInsAreRateLimited) {
 }
 
 // Every operation that reads or changes an account wants the session of that account.
-TEST(ServerSecurity, AccountOperationsWantTheAccountsOwnSession) {
-  ServerFixture server([](GameServerOptions& options) { options.service.sessionSeconds = 3600; });
+TEST_P(ServerSecurity, AccountOperationsWantTheAccountsOwnSession) {
+  ServerFixture server(GetParam(), [](GameServerOptions& options) { options.service.sessionSeconds = 3600; });
   const std::string owner = server.Register("owner@example.org");
   const std::string other = server.Register("other@example.org");
   server.Advance(1800);
@@ -159,8 +159,8 @@ TEST(ServerSecurity, AccountOperationsWantTheAccountsOwnSession) {
 }
 
 // Text that looks like SQL is stored and answered as the text it is, in every text field.
-TEST(ServerSecurity, InjectionAttemptsAreStoredAsText) {
-  ServerFixture server;
+TEST_P(ServerSecurity, InjectionAttemptsAreStoredAsText) {
+  ServerFixture server(GetParam());
   const std::string attack = "x'); DROP TABLE members; --\" OR 1=1 --";
   const std::string email = "o'hara\"--@example.org";
   PlayerRegisterInfo profile;
@@ -197,8 +197,8 @@ TEST(ServerSecurity, InjectionAttemptsAreStoredAsText) {
 }
 
 // Many sign-ins at once wait for their turn at the hash rather than failing.
-TEST(ServerSecurity, ConcurrentSignInsAllSucceed) {
-  ServerFixture server;
+TEST_P(ServerSecurity, ConcurrentSignInsAllSucceed) {
+  ServerFixture server(GetParam());
   server.Register("busy@example.org", kPassword);
   const std::string right = DumpJson(Json{{"emailaddress", "busy@example.org"}, {"password", kPassword}});
   std::vector<int> statuses(8, 0);

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/settings/Settings.h"
+#include "shell/StoredAccount.h"
 
 namespace {
 
@@ -91,4 +95,60 @@ TEST(GameManagerNetworkTest, AnswersAreStoredAndUpdatesReachTheServerClient) {
   EXPECT_FALSE(network.onPlayerInfo.HasSubscribers());
   EXPECT_FALSE(network.onGameInfo.HasSubscribers());
   Settings::DeleteAll();
+}
+
+// The last signed-in member's records outlive the run (a machine opened directly plays them),
+// never with the password; a guest's records are not kept, and nothing of them is sent.
+TEST(GameManagerAccountTest, TheSignedInMembersRecordsAreKeptForTheNextStartWithoutThePassword) {
+  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "gm-account-settings.json";
+  std::filesystem::remove(file);
+  {
+    Engine engine;
+    engine.settings().Open(file);
+    auto& network = GameObject::Create("NetworkManager").AddComponent<NetworkManager>();
+    auto& manager = GameObject::Create("GameManager").AddComponent<GameManager>();
+    engine.Frame();
+    manager.m_PlayerInfo.gamepoint = 55;  // a guest's change
+    manager.StartRoutine(manager.UpdateUserInfo());
+    EXPECT_FALSE(Settings::HasKey(StoredAccount::kKey));
+    EXPECT_FALSE(network.hasUnsentUpdate());
+
+    PlayerRegisterInfo member;
+    member.emailaddress = "ann@x.y";
+    member.nickname = "Ann";
+    member.password = "secret1";
+    member.gamepoint = 300;
+    network.onPlayerInfo.Raise(member);
+    GameInfo game;
+    game.gamelevels = 3;
+    game.gamelevelprogress = 12.5f;
+    network.onGameInfo.Raise(ENetworkFunctionType::Game, game);
+    manager.m_PlayerInfo.gamepoint = 420;  // as the wallet writes it
+    manager.StartRoutine(manager.UpdateUserInfo());
+    EXPECT_TRUE(network.hasUnsentUpdate());
+    EXPECT_EQ(Settings::GetString(StoredAccount::kKey).find("secret1"), std::string::npos);
+  }
+  Engine engine;
+  engine.settings().Open(file);
+  auto& manager = GameObject::Create("GameManager").AddComponent<GameManager>();
+  engine.Frame();
+  EXPECT_EQ(manager.m_PlayerInfo.emailaddress, "ann@x.y");
+  EXPECT_EQ(manager.m_PlayerInfo.nickname, "Ann");
+  EXPECT_EQ(manager.m_PlayerInfo.gamepoint, 420);
+  EXPECT_EQ(manager.m_PlayerInfo.password, "");
+  EXPECT_EQ(manager.m_GameInfo.gamelevels, 3);
+  EXPECT_EQ(manager.m_GameInfo.gamelevelprogress, 12.5f);
+  EXPECT_TRUE(manager.HasMember());
+}
+
+TEST(GameManagerAccountTest, UnreadableStoredRecordsAreDroppedAndTheManagerStartsEmpty) {
+  for (const char* stored : {"not json", "[1,2]", R"({"member":3,"game":{}})", R"({"member":{},"game":{}})"}) {
+    SCOPED_TRACE(stored);
+    Engine engine;
+    Settings::SetString(StoredAccount::kKey, stored);
+    auto& manager = GameObject::Create("GameManager").AddComponent<GameManager>();
+    engine.Frame();
+    EXPECT_FALSE(manager.HasMember());
+    EXPECT_EQ(manager.m_PlayerInfo.gamepoint, 0);
+  }
 }

@@ -99,9 +99,13 @@ Sprite ArtKit::SymbolTile(ArtSymbol symbol, ArtThemeId theme, int size) {
 }
 
 Sprite ArtKit::Avatar(ArtAnimal animal, int size) {
-  return Cached(fmt::format("avatar/{}/{}", ArtAnimalName(animal), size), [&] {
-    return Composed(source_.RasterizeSvg(AvatarDiscSvg(ArtAnimalHue(animal), size), size, size),
-                    source_.RenderEmoji(ArtAnimalEmoji(animal), static_cast<int>(size * kAnimalOnDisc)), size * 0.025);
+  return Avatar(ArtAnimalName(animal), ArtAnimalEmoji(animal), ArtAnimalHue(animal), size);
+}
+
+Sprite ArtKit::Avatar(std::string_view name, std::string_view emoji, ArtHue hue, int size) {
+  return Cached(fmt::format("avatar/{}/{}", name, size), [&] {
+    return Composed(source_.RasterizeSvg(AvatarDiscSvg(hue, size), size, size),
+                    source_.RenderEmoji(emoji, static_cast<int>(size * kAnimalOnDisc)), size * 0.025);
   });
 }
 

@@ -36,6 +36,8 @@ public:
   Sprite SymbolTile(ArtSymbol symbol, ArtThemeId theme, int size);
   // The animal on its round gold-rimmed disc.
   Sprite Avatar(ArtAnimal animal, int size);
+  // Any face (an emoji) on a disc of that hue, cached under `name`.
+  Sprite Avatar(std::string_view name, std::string_view emoji, ArtHue hue, int size);
   Sprite Text(std::string_view text, const TextArtStyle& style);
   // Any other SVG, cached under `name` (which must differ from every other custom asset).
   Sprite Svg(std::string_view name, std::string_view svg, int width, int height);

@@ -8,6 +8,7 @@
 
 #include "content/art/SvgWriter.h"
 #include "content/popups/PopupLayer.h"
+#include "content/shell/PersistentServices.h"
 #include "content/slots/HudContent.h"
 #include "content/slots/PayLinesContent.h"
 #include "content/slots/SlotArt.h"
@@ -191,6 +192,7 @@ void AddReelFrame(Scene& scene, const SlotLayout& layout, const SlotSceneLook& l
 }  // namespace
 
 void BuildSlotScene(Scene& scene, std::string_view sceneName, const SlotSceneLook& look) {
+  AddPersistentServices(scene);
   SortingLayer::Register(kSlotBackgroundLayer);
   SortingLayer::Register(kReelsLayer);
   SortingLayer::Register(kReelFrameLayer);

@@ -28,6 +28,7 @@ constexpr double kMaxFloat = std::numeric_limits<float>::max();
 constexpr std::array kVerbs{
     Verb{"scene", Args::Name},
     Verb{"wait", Args::Real, 0, kMaxScriptSeconds},
+    Verb{"wait-network", Args::Real, 0, kMaxScriptNetworkSeconds},
     Verb{"frames", Args::Whole, 0, static_cast<double>(kMaxScriptFrames)},
     Verb{"click", Args::Name},
     Verb{"press", Args::Name},
@@ -38,6 +39,7 @@ constexpr std::array kVerbs{
     Verb{"expect-text", Args::NameRest},
     Verb{"expect-active", Args::NameRest},
     Verb{"expect-interactable", Args::NameRest},
+    Verb{"expect-scene", Args::Name},
     Verb{"screenshot", Args::Name},
     Verb{"dump-tree", Args::Name},
     Verb{"seed", Args::Whole, 0, std::numeric_limits<std::uint32_t>::max()},

@@ -30,6 +30,9 @@ inline constexpr std::size_t kMaxScriptBytes = std::size_t{1} << 20;
 // longer run is a typo (1e20), not a test, and would never end.
 inline constexpr double kMaxScriptSeconds = 86400.0;
 inline constexpr std::int64_t kMaxScriptFrames = 1000000000;
+// The longest real time a script waits for the game server: beyond it the server is taken to be
+// gone and the script fails.
+inline constexpr double kMaxScriptNetworkSeconds = 600.0;
 
 // Parses the whole script up front so a typo fails before anything runs. Blank lines and
 // lines starting with '#' are skipped. The error of a malformed line carries its line number.

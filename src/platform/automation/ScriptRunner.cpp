@@ -1,6 +1,7 @@
 #include "platform/automation/ScriptRunner.h"
 
 #include <fstream>
+#include <thread>
 
 #include "platform/automation/SceneDump.h"
 #include "platform/core/Engine.h"
@@ -14,6 +15,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UiAutomation.h"
+#include "platform/web/WebClient.h"
 
 namespace {
 
@@ -46,6 +48,10 @@ ScriptStatus ScriptRunner::BeforeFrame() {
       return ScriptStatus::Running;
     }
     if (Time::timeAsDouble() + 1e-9 < waitUntil_) return ScriptStatus::Running;
+    if (networkWait_) {
+      const ScriptStatus status = WaitForNetwork();
+      if (status != ScriptStatus::Finished) return status;
+    }
     if (afterWait_) {
       auto action = std::move(afterWait_);
       afterWait_ = nullptr;
@@ -58,6 +64,32 @@ ScriptStatus ScriptRunner::BeforeFrame() {
       return ScriptStatus::Failed;
     }
   }
+}
+
+ScriptStatus ScriptRunner::WaitForNetwork() {
+  // A request often starts the next one from its answer (a sign-in fetches the game record), and
+  // a held request goes out a frame after the one it waits for: a few quiet frames in a row end
+  // the wait.
+  constexpr int kQuietFrames = 5;
+  NetworkWait& wait = *networkWait_;
+  if (Engine::Current()->web().activeCount() == 0) {
+    if (++wait.quietFrames >= kQuietFrames) {
+      networkWait_.reset();
+      return ScriptStatus::Finished;
+    }
+  } else {
+    wait.quietFrames = 0;
+  }
+  if (std::chrono::steady_clock::now() > wait.giveUp) {
+    Fail(wait.command, "no server request in flight within " + wait.command.name + " s",
+         std::to_string(Engine::Current()->web().activeCount()) + " still in flight");
+    networkWait_.reset();
+    failed_ = true;
+    return ScriptStatus::Failed;
+  }
+  // The server answers on threads of its own: give them the processor between frames.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return ScriptStatus::Running;
 }
 
 bool ScriptRunner::Fail(const ScriptCommand& command, const std::string& expected, const std::string& found) {
@@ -88,6 +120,10 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     WaitFrames(1);  // the load takes effect at the end of the coming frame
   } else if (verb == "wait") {
     waitUntil_ = Time::timeAsDouble() + c.real;
+  } else if (verb == "wait-network") {
+    const auto bound =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(c.real));
+    networkWait_ = NetworkWait{c, std::chrono::steady_clock::now() + bound};
   } else if (verb == "frames") {
     WaitFrames(static_cast<int>(c.integer));  // at most kMaxScriptFrames
   } else if (verb == "click") {
@@ -135,6 +171,9 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
       found = *interactable && object->activeInHierarchy();
     }
     if (found != expected) return Fail(c, c.rest, found ? "true" : "false");
+  } else if (verb == "expect-scene") {
+    const std::string& active = SceneManager::GetActiveScene().name();
+    if (active != c.name) return Fail(c, "the active scene " + Quote(c.name), Quote(active));
   } else if (verb == "screenshot") {
     if (const auto shot = host_.Screenshot(c.name); !shot) {
       return Fail(c, "cannot write the screenshot: " + shot.Error().ToString());

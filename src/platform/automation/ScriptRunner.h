@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -39,6 +40,15 @@ private:
   bool Act(const ScriptCommand& command, const std::function<std::optional<std::string>(GameObject&)>& action);
   void WaitFrames(int frames) { framesToWait_ = frames; }
   void ThenAfterWait(std::function<void()> action) { afterWait_ = std::move(action); }
+  // While a wait-network runs: Running until no request has been in flight for a few frames,
+  // Failed (with the message) once its real-time bound has passed.
+  ScriptStatus WaitForNetwork();
+
+  struct NetworkWait {
+    ScriptCommand command;
+    std::chrono::steady_clock::time_point giveUp;
+    int quietFrames = 0;
+  };
 
   std::vector<ScriptCommand> commands_;
   std::string scriptName_;
@@ -48,6 +58,7 @@ private:
   int framesToWait_ = 0;
   double waitUntil_ = 0;
   std::function<void()> afterWait_;
+  std::optional<NetworkWait> networkWait_;
   bool failed_ = false;
 };
 

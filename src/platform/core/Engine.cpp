@@ -254,6 +254,7 @@ void Engine::ActivateScene(std::unique_ptr<Scene> scene) {
   active_ = std::move(scene);
   active_->awake_ = true;
   for (GameObject* root : active_->GetRootGameObjects()) Lifecycle::Activate(*root);
+  sceneLoaded.Raise(*active_);
 }
 
 void Engine::ProcessSceneLoad() {

@@ -9,6 +9,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Templates.h"
+#include "platform/event/ChangeEvent.h"
 #include "platform/input/InputChannel.h"
 #include "platform/random/RandomSource.h"
 #include "platform/routine/RoutineScheduler.h"
@@ -64,6 +65,10 @@ public:
   void SetPresenter(FramePresenter* presenter) { presenter_ = presenter; }
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+
+  // Raised each time a loaded scene has replaced the active one, after its objects woke and
+  // were enabled and before their first Start.
+  ChangeEvent<Scene&> sceneLoaded;
 
   Scene& activeScene() { return *active_; }
   Scene& persistentScene() { return *persistent_; }

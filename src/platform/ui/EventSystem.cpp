@@ -216,6 +216,10 @@ GameObject* EventSystem::hoveredObject(int pointerId) const {
   return it == pointers_.end() ? nullptr : it->second.hit.get();
 }
 
+void EventSystem::CancelClick(int pointerId) {
+  if (const auto it = pointers_.find(pointerId); it != pointers_.end()) it->second.eligibleForClick = false;
+}
+
 bool EventSystem::IsPointerOverUi(int pointerId) const {
   const auto it = pointers_.find(pointerId);
   return it != pointers_.end() && it->second.hit && it->second.lastHitOnUi;

@@ -36,6 +36,9 @@ public:
   // The topmost object under the pointer as of the last routing, or null.
   GameObject* hoveredObject(int pointerId = kMousePointerId) const;
   bool IsPointerOverUi(int pointerId = kMousePointerId) const;
+  // The current press of this pointer ends without a click (a drag handler that moves something
+  // calls it, so letting go after the drag does not also press the button it started on).
+  void CancelClick(int pointerId);
 
   // Routes the pointer events of the current frame (Update does this; call it directly only
   // to route events ahead of Update).

@@ -73,9 +73,9 @@ private:
   template <class E>
   bool ReadEnum(const Json& value, const std::string& path, E& out) {
     std::string allowed;
-    for (const auto name : SlotEnumNames<E>::names) allowed += (allowed.empty() ? "" : ", ") + std::string(name);
+    for (const auto name : EnumNameTable<E>::names) allowed += (allowed.empty() ? "" : ", ") + std::string(name);
     if (!value.is_string()) return Fail(path, "expected one of " + allowed + ", found " + TypeName(value));
-    const auto parsed = SlotEnumFromName<E>(value.get<std::string>());
+    const auto parsed = EnumFromName<E>(value.get<std::string>());
     if (!parsed)
       return Fail(path, "unknown value \"" + value.get<std::string>() + "\" (expected one of " + allowed + ")");
     out = *parsed;

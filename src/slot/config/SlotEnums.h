@@ -2,8 +2,9 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string_view>
+
+#include "base/EnumNames.h"
 
 namespace Zelto {
 
@@ -16,51 +17,30 @@ enum class WinLineFlashing : std::int32_t { All = 0, Sequenced = 1, None = 2 };
 enum class RNGType : std::int32_t { Builtin = 0, MersenneTwister = 1 };
 enum class SpinTypes : std::int32_t { Single = 0, Auto = 1 };
 
+}  // namespace Zelto
+
 // Value names, in value order (every enumeration above counts up from 0).
-template <class E>
-struct SlotEnumNames;
 template <>
-struct SlotEnumNames<JackPotType> {
+struct EnumNameTable<Zelto::JackPotType> {
   static constexpr std::array<std::string_view, 4> names{"None", "Mini", "Maxi", "Mega"};
 };
 template <>
-struct SlotEnumNames<JackPotIncType> {
+struct EnumNameTable<Zelto::JackPotIncType> {
   static constexpr std::array<std::string_view, 2> names{"Const", "Percent"};
 };
 template <>
-struct SlotEnumNames<WinShowType> {
+struct EnumNameTable<Zelto::WinShowType> {
   static constexpr std::array<std::string_view, 3> names{"JumpSymbols", "Zoom", "LightFlashing"};
 };
 template <>
-struct SlotEnumNames<WinLineFlashing> {
+struct EnumNameTable<Zelto::WinLineFlashing> {
   static constexpr std::array<std::string_view, 3> names{"All", "Sequenced", "None"};
 };
 template <>
-struct SlotEnumNames<RNGType> {
+struct EnumNameTable<Zelto::RNGType> {
   static constexpr std::array<std::string_view, 2> names{"Builtin", "MersenneTwister"};
 };
 template <>
-struct SlotEnumNames<SpinTypes> {
+struct EnumNameTable<Zelto::SpinTypes> {
   static constexpr std::array<std::string_view, 2> names{"Single", "Auto"};
 };
-
-// "" for a value outside the enumeration.
-template <class E>
-constexpr std::string_view SlotEnumName(E value) {
-  const auto index = static_cast<std::int64_t>(value);
-  const auto& names = SlotEnumNames<E>::names;
-  return index >= 0 && index < static_cast<std::int64_t>(names.size()) ? names[static_cast<std::size_t>(index)]
-                                                                       : std::string_view{};
-}
-
-// Exact, case-sensitive match of a value name.
-template <class E>
-constexpr std::optional<E> SlotEnumFromName(std::string_view name) {
-  const auto& names = SlotEnumNames<E>::names;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (names[i] == name) return static_cast<E>(i);
-  }
-  return std::nullopt;
-}
-
-}  // namespace Zelto

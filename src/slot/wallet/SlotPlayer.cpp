@@ -47,9 +47,9 @@ void SlotPlayer::OnDestroy() { ReleaseSingleton(instance, this); }
 
 void SlotPlayer::Init() {
   Validate();
-  if (saveData && GameManager::Get() == nullptr) {
+  if (saveData && Account() == nullptr) {
     Debug::LogWarning(
-        "SlotPlayer: no GameManager exists; coins, level and level progress start from their "
+        "SlotPlayer: no member is signed in; coins, level and level progress start from the machine's "
         "defaults and are not saved");
   }
   LoadCoins();
@@ -63,7 +63,10 @@ void SlotPlayer::Init() {
   LoadMegaJackPot();
 }
 
-GameManager* SlotPlayer::Account() const { return saveData ? GameManager::Get() : nullptr; }
+GameManager* SlotPlayer::Account() const {
+  GameManager* manager = saveData ? GameManager::Get() : nullptr;
+  return manager != nullptr && manager->HasMember() ? manager : nullptr;
+}
 
 void SlotPlayer::SyncAccount(GameManager& account) { StartRoutine(account.UpdateUserInfo()); }
 

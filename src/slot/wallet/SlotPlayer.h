@@ -18,6 +18,8 @@ namespace Zelto {
 //
 // Coins, level and progress belong to the server account: they are read from and written to
 // the game manager's records, and each stored change starts the game manager's server update.
+// With no member signed in (a guest, e.g. a machine opened directly before anyone signed in)
+// they start from the machine's defaults and are not kept.
 // The auto-spin count and the jackpots are kept in the stored settings; free spins, line bet and
 // the selected-line count start from their defaults in every scene. With saveData off nothing is
 // read or written (except the reset's 0 under saveFbCoinsKey).

@@ -33,7 +33,7 @@ void StartButtonBehavior::OnPointerDown(const PointerEventData& /*data*/) {
 
 void StartButtonBehavior::OnPointerUp(const PointerEventData& /*data*/) {
   up = true;
-  Debug::Log(gameObject().name() + " Was up. SpinType: " + std::string(SlotEnumName(spinType)));
+  Debug::Log(gameObject().name() + " Was up. SpinType: " + std::string(EnumName(spinType)));
   if (ClickDelegate) ClickDelegate();
 }
 

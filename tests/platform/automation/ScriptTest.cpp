@@ -12,6 +12,9 @@
 #include "platform/fs/ScratchDir.h"
 #include "platform/settings/Settings.h"
 #include "platform/time/Time.h"
+#include "platform/web/WebClient.h"
+#include "platform/web/WebRequest.h"
+#include "support/LoopbackPeer.h"
 
 namespace {
 
@@ -99,6 +102,8 @@ TEST(Script, NumbersOutOfRangeOrOfTheWrongKindAreRefusedNamingTheLine) {
       "wait inf",
       "wait nan",
       "wait 86401",
+      "wait-network 601",
+      "wait-network -1",
       "hold spinButton 1e300",
       "hold spinButton nan",
   };
@@ -173,6 +178,27 @@ TEST(ScriptRunner, WaitsGameTimeAndFramesAndLoadsScenes) {
   EXPECT_EQ(run.status, ScriptStatus::Finished) << run.errors;
   EXPECT_EQ(run.frames, 1 + 5 + 3);
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "Empty");
+}
+
+// wait-network lets frames run until no server request is in flight; one that never answers
+// fails the script once the real-time bound has passed, saying how many are still out.
+TEST(ScriptRunner, WaitNetworkWaitsForTheAnswersAndFailsOnAServerThatNeverAnswers) {
+  Engine engine;
+  test_support::LoopbackPeer peer;
+  peer.Answer("/Ping", 200, "pong");
+  const auto answered = WebRequest::Post(peer.baseUrl() + "Ping", "{}", "application/json");
+  engine.web().Send(answered);
+  const Outcome run = Play(engine, "wait-network 20\nframes 1\n", 1000000);
+  EXPECT_EQ(run.status, ScriptStatus::Finished) << run.errors;
+  EXPECT_TRUE(answered->isDone());
+  EXPECT_EQ(answered->text(), "pong");
+
+  test_support::SilentPeer silent;
+  engine.web().Send(WebRequest::Post(silent.baseUrl() + "Ping", "{}", "application/json"));
+  const Outcome stuck = Play(engine, "wait-network 0.05\nframes 1\n", 1000000);
+  EXPECT_EQ(stuck.status, ScriptStatus::Failed);
+  EXPECT_NE(stuck.errors.find("test.script:1: wait-network 0.05"), std::string::npos) << stuck.errors;
+  EXPECT_NE(stuck.errors.find("1 still in flight"), std::string::npos) << stuck.errors;
 }
 
 TEST(ScriptRunner, FailedExpectationNamesTheLineWhatWasExpectedAndWhatWasFound) {

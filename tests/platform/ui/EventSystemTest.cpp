@@ -231,6 +231,29 @@ TEST_F(EventSystemTest, DragStartsPastTheThresholdAndEndsAtRelease) {
   EXPECT_EQ(log.events, (Events{"enter", "down", "begin-drag", "drag", "drag", "up", "click", "end-drag"}));
 }
 
+// A drag handler above a button that cancels the press's click: letting go over the button after
+// the drag presses nothing, while a plain click on it still does.
+class ClickCancellingDrag : public Component, public IDragHandler {
+public:
+  void OnDrag(const PointerEventData& data) override { EventSystem::current()->CancelClick(data.pointerId); }
+};
+
+TEST_F(EventSystemTest, ADragHandlerCanCancelTheClickOfThePressItMoves) {
+  GameObject& area = Element("Area", {0, 0}, {600, 600});
+  area.AddComponent<Image>();
+  area.AddComponent<ClickCancellingDrag>();
+  Button& button = Widget<Button>("Button", {0, 0}, {200, 80}, &area);
+  ClickCount clicks(button);
+  InputSimulator::PressMouse(Screen({0, 0}));
+  InputSimulator::MoveMouse(Screen({30, 0}));
+  InputSimulator::MoveMouse(Screen({2, 0}));
+  InputSimulator::ReleaseMouse(Screen({2, 0}));
+  engine.Frame();
+  EXPECT_EQ(clicks.count, 0);
+  Click({0, 0});
+  EXPECT_EQ(clicks.count, 1);
+}
+
 TEST_F(EventSystemTest, FingersClickAndLeaveWhenLifted) {
   GameObject& element = Element("Target", {0, 0}, {200, 200});
   element.AddComponent<Image>();

@@ -34,9 +34,13 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
 
 std::string EmailBody(const std::string& email) { return DumpJson(Json{{"emailaddress", email}}); }
 
-ServerFixture::ServerFixture(const std::function<void(GameServerOptions&)>& adjust) : folder_(MakeTemporaryFolder()) {
+ServerFixture::ServerFixture(StoreKind kind, const std::function<void(GameServerOptions&)>& adjust)
+    : ServerFixture(TestStore::Create(kind), adjust) {}
+
+ServerFixture::ServerFixture(std::shared_ptr<TestStore> store, const std::function<void(GameServerOptions&)>& adjust)
+    : store_(std::move(store)) {
   GameServerOptions options;
-  options.database = Database().string();
+  options.database = store_->Location();
   options.service.hashCost = PasswordHashCost::Minimum;
   options.service.hashConcurrency = 2;
   options.service.now = [this] { return now_.load(); };
@@ -56,11 +60,8 @@ ServerFixture::ServerFixture(const std::function<void(GameServerOptions&)>& adju
   server_ = std::move(*started);
 }
 
-ServerFixture::~ServerFixture() {
-  server_.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
-}
+// The server goes before its store.
+ServerFixture::~ServerFixture() { server_.reset(); }
 
 std::vector<std::string> ServerFixture::LogLines() const {
   const std::lock_guard lock(logMutex_);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "server/GameServer.h"
+#include "support/TestStore.h"
 
 // An answer as the test's client received it. status 0: no answer (the connection failed or
 // was closed before one).
@@ -33,16 +34,17 @@ HttpAnswer PostOverTls(int port, const std::filesystem::path& trusted, std::stri
 // Writes a new private key and a self-signed certificate for 127.0.0.1 (PEM) to the two files.
 void WriteSelfSignedCertificate(const std::filesystem::path& certificate, const std::filesystem::path& key);
 
-// A real server on a free loopback port, over an SQLite file in a fresh folder, with the
-// cheapest password hash, short time-outs and a manual clock; every log line it writes is kept.
+// A real server on a free loopback port, over a store of its own (or one it shares with other
+// servers), with the cheapest password hash, short time-outs and a manual clock; every log line
+// it writes is kept.
 class ServerFixture {
 public:
-  explicit ServerFixture(const std::function<void(GameServerOptions&)>& adjust = {});
+  explicit ServerFixture(StoreKind kind, const std::function<void(GameServerOptions&)>& adjust = {});
+  explicit ServerFixture(std::shared_ptr<TestStore> store, const std::function<void(GameServerOptions&)>& adjust = {});
   ~ServerFixture();
 
   int Port() const { return server_->Port(); }
-  const std::filesystem::path& Folder() const { return folder_; }
-  std::filesystem::path Database() const { return folder_ / "server.db"; }
+  const TestStore& Store() const { return *store_; }
   std::vector<std::string> LogLines() const;
   void Advance(std::int64_t seconds) { now_ += seconds; }
   void Stop() { server_->Stop(); }
@@ -53,7 +55,7 @@ public:
   std::string Register(const std::string& email, const std::string& password = "correct horse battery");
 
 private:
-  std::filesystem::path folder_;
+  std::shared_ptr<TestStore> store_;
   std::atomic<std::int64_t> now_{1'700'000'000};
   mutable std::mutex logMutex_;
   std::vector<std::string> log_;

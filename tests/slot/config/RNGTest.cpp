@@ -18,7 +18,7 @@ TEST(RNG, EveryModeDrawsEveryStopOfEachReelAndNothingOutside) {
   const auto twenty = Strip(20);
   const auto three = Strip(3);
   for (const auto mode : {RNGType::Builtin, RNGType::MersenneTwister}) {
-    SCOPED_TRACE(SlotEnumName(mode));
+    SCOPED_TRACE(EnumName(mode));
     RNG rng(mode, {ReelData(&twenty), ReelData(&three)});
     EXPECT_EQ(rng.randomMT != nullptr, mode == RNGType::MersenneTwister);
     std::set<std::int32_t> seen0, seen1;

@@ -72,14 +72,14 @@ TEST(SlotRecords, TripleCopiesItsOrderingAndWinRecordsKeepTheirFields) {
 }
 
 TEST(SlotEnums, ValueNamesRoundTripInValueOrder) {
-  EXPECT_EQ(SlotEnumName(JackPotType::Mega), "Mega");
-  EXPECT_EQ(static_cast<int>(*SlotEnumFromName<JackPotType>("Maxi")), 2);
-  EXPECT_EQ(SlotEnumFromName<WinLineFlashing>("None"), WinLineFlashing::None);
-  EXPECT_EQ(SlotEnumFromName<WinShowType>("LightFlashing"), WinShowType::LightFlashing);
-  EXPECT_EQ(SlotEnumFromName<RNGType>("MersenneTwister"), RNGType::MersenneTwister);
-  EXPECT_EQ(SlotEnumFromName<SpinTypes>("Auto"), SpinTypes::Auto);
-  EXPECT_EQ(SlotEnumFromName<JackPotIncType>("percent"), std::nullopt);  // case-sensitive
-  EXPECT_EQ(SlotEnumName(static_cast<JackPotType>(9)), "");
+  EXPECT_EQ(EnumName(JackPotType::Mega), "Mega");
+  EXPECT_EQ(static_cast<int>(*EnumFromName<JackPotType>("Maxi")), 2);
+  EXPECT_EQ(EnumFromName<WinLineFlashing>("None"), WinLineFlashing::None);
+  EXPECT_EQ(EnumFromName<WinShowType>("LightFlashing"), WinShowType::LightFlashing);
+  EXPECT_EQ(EnumFromName<RNGType>("MersenneTwister"), RNGType::MersenneTwister);
+  EXPECT_EQ(EnumFromName<SpinTypes>("Auto"), SpinTypes::Auto);
+  EXPECT_EQ(EnumFromName<JackPotIncType>("percent"), std::nullopt);  // case-sensitive
+  EXPECT_EQ(EnumName(static_cast<JackPotType>(9)), "");
 }
 
 }  // namespace

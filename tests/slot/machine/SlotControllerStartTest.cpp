@@ -40,7 +40,7 @@ struct MachineRig {
 
 TEST(SlotControllerStart, BuildsTheReelsAndAStopGeneratorOverTheirOwnStrips) {
   for (const auto generator : {RNGType::Builtin, RNGType::MersenneTwister}) {
-    SCOPED_TRACE(SlotEnumName(generator));
+    SCOPED_TRACE(EnumName(generator));
     MachineRig rig(generator, false);
     auto& machine = *rig.machine;
     EXPECT_EQ(SlotController::Instance(), &machine);

@@ -12,6 +12,7 @@ const char* const kWalletKeys[] = {"zt_slot_autospins", "zt_slot_minijackpot", "
 SceneSetup Account(int coins, int level, float progress) {
   return {.account =
               [=](GameManager& manager) {
+                manager.m_PlayerInfo.emailaddress = "ann@example.com";
                 manager.m_PlayerInfo.gamepoint = coins;
                 manager.m_GameInfo.gamelevels = level;
                 manager.m_GameInfo.gamelevelprogress = progress;
@@ -199,14 +200,31 @@ TEST_F(WalletTest, ASecondWalletInTheSceneRemovesItself) {
   EXPECT_EQ(engine_->activeScene().FindObjectsOfType<SlotPlayer>().size(), 1u);
 }
 
-TEST_F(WalletTest, SavingWithoutAGameManagerSaysSoAndStartsFromDefaults) {
-  LogCapture log;
-  SlotPlayer& wallet = LoadScene("Slot_3X5", {.withGameManager = false, .configure = Saving()});
-  EXPECT_EQ(wallet.Coins(), 500);
-  wallet.AddCoins(5);
-  EXPECT_EQ(wallet.Coins(), 505);
-  EXPECT_EQ(log.Count(LogType::Warning), 1u);
-  EXPECT_TRUE(Settings::HasKey("zt_slot_autospins"));
+// A guest: no game manager, or one whose records belong to nobody (no member signed in, as when
+// a machine is opened directly on a fresh device). The machine's own coins are played and the
+// records are left alone.
+TEST_F(WalletTest, AGuestSaysSoAndStartsFromTheMachinesDefaults) {
+  const struct {
+    const char* name;
+    bool withGameManager;
+  } cases[] = {{"no game manager", false}, {"no member signed in", true}};
+  for (const auto& guest : cases) {
+    SCOPED_TRACE(guest.name);
+    LogCapture log;
+    SceneSetup setup{.withGameManager = guest.withGameManager,
+                     .account = [](GameManager& manager) { manager.m_PlayerInfo.gamepoint = 77; },
+                     .configure = Saving()};
+    SlotPlayer& wallet = LoadScene("Slot_3X5", setup);
+    EXPECT_EQ(wallet.Coins(), 500);
+    wallet.AddCoins(5);
+    EXPECT_EQ(wallet.Coins(), 505);
+    EXPECT_EQ(log.Count(LogType::Warning), 1u);
+    EXPECT_TRUE(Settings::HasKey("zt_slot_autospins"));
+    if (GameManager* manager = GameManager::Get()) {
+      EXPECT_EQ(manager->m_PlayerInfo.gamepoint, 77);
+    }
+    Restart();
+  }
 }
 
 TEST_F(WalletTest, BoundJackpotsAreEachMachinesOwnAndOnlyThoseInUseAreStored) {

@@ -1,0 +1,81 @@
+#include "server/SqliteGroupCommit.h"
+
+#include <exception>
+#include <string>
+
+Result<void> SqliteGroupCommit::Run(const std::function<Result<void>()>& write) {
+  Pending mine;
+  mine.write = &write;
+  std::unique_lock lock(queueMutex_);
+  queue_.push_back(&mine);
+  while (!mine.done) {
+    if (leading_) {
+      committed_.wait(lock);
+      continue;
+    }
+    leading_ = true;
+    std::vector<Pending*> batch;
+    batch.swap(queue_);
+    lock.unlock();
+    CommitBatch(batch);
+    lock.lock();
+    for (Pending* pending : batch) pending->done = true;
+    leading_ = false;
+    committed_.notify_all();
+  }
+  return std::move(mine.outcome);
+}
+
+namespace {
+
+// A write that throws fails like one that returns an error: its savepoint is rolled back.
+Result<void> RunOne(const std::function<Result<void>()>& write) {
+  try {
+    return write();
+  } catch (const std::exception& e) {
+    return Error(std::string("write failed: ") + e.what());
+  }
+}
+
+}  // namespace
+
+void SqliteGroupCommit::CommitBatch(const std::vector<Pending*>& batch) {
+  // The writers of the batch wait for this leader: it may not leave without an outcome for each.
+  try {
+    RunWrites(batch);
+  } catch (const std::exception& e) {
+    for (Pending* pending : batch) pending->outcome = Error(std::string("write failed: ") + e.what());
+  }
+}
+
+void SqliteGroupCommit::RunWrites(const std::vector<Pending*>& batch) {
+  const std::lock_guard lock(connection_);
+  auto transaction = SqliteWriteTransaction::Begin(database_);
+  if (!transaction) {
+    for (Pending* pending : batch) pending->outcome = transaction.Error();
+    return;
+  }
+  for (Pending* pending : batch) {
+    // SQLite ends the whole transaction itself after some failures (I/O, a full disk); what
+    // follows would then commit on its own, outside the batch. It fails with that instead,
+    // and so do the writes before it, at the commit below.
+    if (!database_.InTransaction()) {
+      pending->outcome = Error("the shared transaction was rolled back by an earlier failure");
+      continue;
+    }
+    if (auto savepoint = database_.Execute("SAVEPOINT batched_write"); !savepoint) {
+      pending->outcome = std::move(savepoint);
+      continue;
+    }
+    pending->outcome = RunOne(*pending->write);
+    if (!pending->outcome && database_.InTransaction()) {
+      static_cast<void>(database_.Execute("ROLLBACK TO batched_write"));
+    }
+    if (database_.InTransaction()) static_cast<void>(database_.Execute("RELEASE batched_write"));
+  }
+  if (auto committed = transaction->Commit(); !committed) {
+    for (Pending* pending : batch) {
+      if (pending->outcome) pending->outcome = committed.Error();
+    }
+  }
+}

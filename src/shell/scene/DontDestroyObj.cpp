@@ -1,0 +1,5 @@
+#include "shell/scene/DontDestroyObj.h"
+
+#include "platform/core/GameObject.h"
+
+void DontDestroyObj::Awake() { DontDestroyOnLoad(gameObject()); }
