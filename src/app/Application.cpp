@@ -22,6 +22,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/sdl/ArtRasterizer.h"
 #include "platform/settings/Settings.h"
+#include "platform/time/ServerTimeClock.h"
 #include "platform/time/Time.h"
 
 namespace {
@@ -133,6 +134,9 @@ int RunApplication(int argc, char** argv) {
     Resources::SetRoots({options.assetsDir});
   }
 
+  // Timed gifts are measured on the wall clock: once the game server has answered, it runs from
+  // the server's time, so moving the device clock neither brings a reward early nor delays it.
+  SetWallClock(std::make_shared<ServerTimeClock>(std::make_shared<SystemWallClock>()));
   int code = 0;
   // Outlives the engine: the scenes' teardown may still send requests to it.
   const std::unique_ptr<EmbeddedServer> server = StartEmbeddedServer(options);
@@ -177,5 +181,6 @@ int RunApplication(int argc, char** argv) {
       }
     }
   }
+  SetWallClock(nullptr);
   return code;
 }

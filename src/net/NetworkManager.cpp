@@ -10,6 +10,8 @@
 #include "platform/log/Debug.h"
 #include "platform/routine/Waits.h"
 #include "platform/settings/Settings.h"
+#include "platform/time/HttpDate.h"
+#include "platform/time/WallClock.h"
 #include "platform/web/WebRequest.h"
 
 NetworkManager* NetworkManager::m_Instance = nullptr;
@@ -23,6 +25,14 @@ std::string WithoutPassword(const PlayerRegisterInfo& playerInfo) {
 }
 
 bool IsSuccess(long status) { return status >= 200 && status < 300; }
+
+// Every answer of the game server states its clock; the wall clock that follows it (the timed
+// gifts are measured on it) takes it from there.
+void TakeServerTime(const WebRequest& request) {
+  if (const auto date = request.responseHeader("Date")) {
+    if (const auto utc = ParseHttpDate(*date)) CurrentWallClock()->ObserveServerTime(*utc);
+  }
+}
 
 }  // namespace
 
@@ -52,6 +62,7 @@ bool NetworkManager::LogAnswer(const WebRequest& request) {
     Debug::LogWarning(request.url() + ": " + request.error());
     return false;
   }
+  TakeServerTime(request);
   const std::string shown = AnswerForLog(request.text());
   if (!IsSuccess(request.responseCode())) {
     // An error answer is no record: read as one, it would replace the held record with defaults.

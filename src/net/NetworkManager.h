@@ -102,7 +102,8 @@ private:
   // Sends a request to `url` with the body and its content type (neither for AllLobbyinfo) and
   // the session token.
   std::shared_ptr<WebRequest> Post(const std::string& url, std::string json, bool withBody = true) const;
-  // Logs the outcome; true when the answer can be read: it came, with a 2xx status.
+  // Logs the outcome and hands the server's clock to the wall clock; true when the answer can be
+  // read: it came, with a 2xx status.
   static bool LogAnswer(const WebRequest& request);
   static Delivery DeliveryOf(const WebRequest& request);
   // Keeps the session token an answer carries, for the member it names.

@@ -13,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/log/Debug.h"
 #include "platform/settings/Settings.h"
+#include "platform/time/ServerTimeClock.h"
 #include "support/LoopbackPeer.h"
 
 using test_support::LoopbackPeer;
@@ -105,6 +106,24 @@ int Coins(const std::string& body) { return JsonValue(ParseJson(body).ValueOr(Js
 int Level(const std::string& body) { return JsonValue(ParseJson(body).ValueOr(Json()), "gamelevels", -1); }
 
 }  // namespace
+
+// Timed gifts are measured on the wall clock: after the server's first answer it runs from the
+// server's Date, so a device clock moved by a day changes nothing.
+TEST_F(NetworkManagerTest, TheServersClockBecomesTheWallClockOnceItHasAnswered) {
+  struct RestoreWallClock {
+    ~RestoreWallClock() { SetWallClock(nullptr); }
+  } restore;
+  auto device = std::make_shared<ManualWallClock>(DateTime{2026, 12, 26, 4, 0, 0});
+  double monotonic = 50.0;
+  SetWallClock(std::make_shared<ServerTimeClock>(
+      device, [&monotonic] { return monotonic; }, [](std::int64_t) { return std::int64_t{3600}; }));
+  LoopbackPeer peer;
+  peer.StateDate("Sat, 26 Dec 2026 02:30:00 GMT");
+  SignIn(peer);
+  device->AdvanceSeconds(25 * 3600.0);
+  monotonic += 10.0;
+  EXPECT_EQ(DateTime::Now(), (DateTime{2026, 12, 26, 3, 30, 10}));
+}
 
 TEST_F(NetworkManagerTest, AFunctionsUrlIsTheBaseUrlFollowedByItsName) {
   Settings::SetString(NetworkManager::kUrlKey, "https://games.example/api/");

@@ -34,6 +34,7 @@ public:
   struct Reply {
     int status = 200;
     std::string body;
+    std::string date;  // the Date header, none when empty
   };
 
   // Listens on `port`, or on a free one when 0.
@@ -49,9 +50,11 @@ public:
         received_.push_back(received);
         const auto canned = replies_.find(request.path);
         if (canned != replies_.end()) reply = canned->second;
+        reply.date = date_;
       }
       response.status = reply.status;
       response.set_content(reply.body, "application/json");
+      if (!reply.date.empty()) response.set_header("Date", reply.date);
     });
     port_ = port == 0 ? server_.bind_to_any_port("127.0.0.1") : (server_.bind_to_port("127.0.0.1", port) ? port : -1);
     thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -76,6 +79,12 @@ public:
     replies_[path] = Reply{status, std::move(body)};
   }
 
+  // The clock every later answer states in its Date header ("Sat, 26 Dec 2026 02:30:00 GMT").
+  void StateDate(std::string httpDate) {
+    const std::lock_guard lock(mutex_);
+    date_ = std::move(httpDate);
+  }
+
   std::vector<Received> received() const {
     const std::lock_guard lock(mutex_);
     return received_;
@@ -94,6 +103,7 @@ private:
   int port_ = -1;
   mutable std::mutex mutex_;
   std::map<std::string, Reply> replies_;
+  std::string date_;
   std::vector<Received> received_;
 };
 

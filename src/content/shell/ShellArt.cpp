@@ -77,4 +77,13 @@ Sprite GoldBar() {
   return SlotArtKit().Svg("shell-gold-bar", svg.Finish(), 512, 32);
 }
 
+Sprite BarTrack(int width, int height) {
+  SvgWriter svg(width, height);
+  const double radius = height / 2.0;
+  svg.Rect(0, 0, width, height, radius, svg.LinearGradient({{0.0, Rgb{10, 6, 20}}, {1.0, Rgb{40, 28, 64}}}),
+           Stroke{Solid(Rgb{200, 150, 60}), 2.0});
+  return SlotArtKit().Svg("shell-bar-track-" + std::to_string(width) + "x" + std::to_string(height), svg.Finish(),
+                          width, height);
+}
+
 }  // namespace ShellArt

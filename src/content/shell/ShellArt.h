@@ -12,5 +12,7 @@ Sprite Sky();
 Sprite PlayerAvatar(EPlayerType animal, int size);
 // A horizontal bar filled with gold, for loading and level bars (drawn as a filled image).
 Sprite GoldBar();
+// The dark rounded track such a bar runs in, drawn at its size in canvas units.
+Sprite BarTrack(int width, int height);
 
 }  // namespace ShellArt

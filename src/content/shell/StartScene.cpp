@@ -36,7 +36,9 @@ void BuildStartScene(Scene& scene) {
                       {.fontSize = 48, .color = PopupWidgets::kSoft});
 
   GameObject& track = PopupWidgets::Element(root, "LoadingTrack", {0.0f, -260.0f}, {760.0f, 44.0f});
-  PopupWidgets::Well(track, "LoadingWell", {0.0f, 0.0f}, {760.0f, 44.0f});
+  Image& well = track.AddComponent<Image>();
+  well.sprite = ShellArt::BarTrack(760, 44);
+  well.raycastTarget = false;
   Image& fill = PopupWidgets::Element(track, "LoadingFill", {0.0f, 0.0f}, {736.0f, 24.0f}).AddComponent<Image>();
   fill.sprite = ShellArt::GoldBar();
   fill.type = ImageType::Filled;

@@ -11,6 +11,9 @@ class WallClock {
 public:
   virtual ~WallClock() = default;
   virtual DateTime Now() const = 0;
+  // The game server's clock as its last answer stated it, in seconds since the Unix epoch
+  // (UTC). A clock that follows the server (ServerTimeClock) takes it; the others ignore it.
+  virtual void ObserveServerTime(std::int64_t /*utcSeconds*/) {}
 };
 
 // The device's local time.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <curl/curl.h>
 
@@ -40,6 +42,17 @@ long Milliseconds(const char* key, float defaultSeconds) {
   float seconds = Settings::GetFloat(key, defaultSeconds);
   if (!std::isfinite(seconds) || seconds <= 0.0f) seconds = defaultSeconds;
   return std::max(1L, std::lround(std::min(seconds, 86400.0f) * 1000.0f));
+}
+
+// The headers of the final answer (not of a "100 Continue" or a proxy's answer before it), as sent.
+std::vector<std::pair<std::string, std::string>> ResponseHeaders(CURL* easy) {
+  std::vector<std::pair<std::string, std::string>> headers;
+  curl_header* previous = nullptr;
+  while (curl_header* header = curl_easy_nextheader(easy, CURLH_HEADER, -1, previous)) {
+    headers.emplace_back(header->name, header->value);
+    previous = header;
+  }
+  return headers;
 }
 
 }  // namespace
@@ -139,6 +152,7 @@ void WebClient::Finish(Transfer& transfer, int curlCode) {
   if (code == CURLE_OK) {
     long status = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    request.responseHeaders_ = ResponseHeaders(transfer.easy);
     request.Complete(status);
   } else if (transfer.tooLarge) {
     request.Fail("the answer is larger than " + std::to_string(kMaxResponseBytes) + " bytes");

@@ -1,5 +1,8 @@
 #include "platform/web/WebRequest.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/log/Debug.h"
 
 std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body, std::string contentType) {
@@ -22,6 +25,18 @@ void WebRequest::SetRequestHeader(std::string name, std::string value) {
   headers_.emplace_back(std::move(name), std::move(value));
 }
 
+std::optional<std::string> WebRequest::responseHeader(std::string_view name) const {
+  const auto sameName = [name](const std::string& other) {
+    return std::equal(other.begin(), other.end(), name.begin(), name.end(), [](char a, char b) {
+      return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+  };
+  for (const auto& [headerName, value] : responseHeaders_) {
+    if (sameName(headerName)) return value;
+  }
+  return std::nullopt;
+}
+
 void WebRequest::Complete(long responseCode) {
   responseCode_ = responseCode;
   done_ = true;
@@ -31,6 +46,7 @@ void WebRequest::Fail(std::string error) {
   networkError_ = true;
   error_ = std::move(error);
   text_.clear();
+  responseHeaders_.clear();
   responseCode_ = 0;
   done_ = true;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,6 +43,9 @@ public:
   const std::string& text() const { return text_; }
   // What went wrong at the network level; empty otherwise.
   const std::string& error() const { return error_; }
+  // The value of the answer's header of that name (names compare without regard to case), or
+  // nullopt when the answer has none or is not in yet.
+  std::optional<std::string> responseHeader(std::string_view name) const;
 
 private:
   friend class WebClient;
@@ -61,6 +66,7 @@ private:
   long responseCode_ = 0;
   std::string text_;
   std::string error_;
+  std::vector<std::pair<std::string, std::string>> responseHeaders_;
 };
 
 // Resumes a routine once the request is done (checked every frame). It keeps the request alive

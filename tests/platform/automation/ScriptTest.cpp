@@ -212,6 +212,16 @@ TEST(ScriptRunner, FailedExpectationNamesTheLineWhatWasExpectedAndWhatWasFound) 
   EXPECT_NE(run.errors.find("found:    false"), std::string::npos) << run.errors;
 }
 
+TEST(ScriptRunner, ExpectSceneNamesTheActiveSceneWhenItIsAnother) {
+  Engine engine;
+  SceneManager::Register("Lobby", [](Scene&) {});
+  EXPECT_EQ(Play(engine, "scene Lobby\nexpect-scene Lobby\n").status, ScriptStatus::Finished);
+  const Outcome run = Play(engine, "expect-scene 2LoginScreen\n");
+  EXPECT_EQ(run.status, ScriptStatus::Failed);
+  EXPECT_NE(run.errors.find("expected: the active scene \"2LoginScreen\""), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("found:    \"Lobby\""), std::string::npos) << run.errors;
+}
+
 TEST(ScriptRunner, ReportsMissingObjectsScenesAndScreens) {
   Engine engine;
   for (const char* text :

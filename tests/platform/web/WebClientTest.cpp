@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,18 @@ TEST_F(WebClientTest, ARequestReachesThePeerAndItsAnswerComesBackWhateverTheStat
     EXPECT_EQ(received[i].contentType, "application/json");
     EXPECT_EQ(received[i].authorization, "Bearer abc");
   }
+}
+
+TEST_F(WebClientTest, TheAnswersHeadersAreReadByNameInAnyCase) {
+  LoopbackPeer peer;
+  peer.Answer("/Game", 200, "[]");
+  auto request = WebRequest::Post(peer.baseUrl() + "Game", "{}", "application/json");
+  EXPECT_EQ(request->responseHeader("Content-Type"), std::nullopt) << "nothing before the answer";
+  Send(request);
+  EXPECT_EQ(request->responseHeader("content-TYPE"), "application/json");
+  EXPECT_EQ(request->responseHeader("Content-Length"), "2");
+  EXPECT_EQ(request->responseHeader("X-Absent"), std::nullopt);
+  EXPECT_EQ(request->responseHeader("Content-Typ"), std::nullopt);
 }
 
 TEST_F(WebClientTest, ARequestWithoutBodyCarriesNoContentType) {
