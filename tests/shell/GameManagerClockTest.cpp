@@ -10,6 +10,7 @@
 #include "platform/json/Json.h"
 #include "platform/settings/Settings.h"
 #include "platform/time/WallClock.h"
+#include "platform/ui/Text.h"
 #include "shell/GameManager.h"
 #include "shell/stage/FreeBonus.h"
 #include "support/LoopbackPeer.h"
@@ -129,4 +130,59 @@ TEST_F(BonusClock, TheDebugKeyPostsTheTestGameRecord) {
   EXPECT_EQ(
       body,
       Json(GameInfo{.seq = 7, .emailaddress = "tester@test.example", .gamelevels = 100, .gamelevelprogress = 100.0f}));
+}
+
+TEST(FreeBonusText, ShowsHoursMinutesAndSecondsOfTheWholeSeconds) {
+  struct Case {
+    double seconds;
+    const char* text;
+  };
+  for (const Case& c : {Case{0.0, "00 : 00 : 00"}, Case{3725.6, "01 : 02 : 05"}, Case{59.99, "00 : 00 : 59"},
+                        Case{360000.0, "100 : 00 : 00"}, Case{-3725.6, "-01 : -02 : -05"}}) {
+    EXPECT_EQ(FreeBonus::FormatTimeSpan(c.seconds), c.text) << c.seconds;
+  }
+}
+
+TEST_F(BonusClock, TheTimeTextFollowsTheClockUntilTheBonusIsTakenAndThenStands) {
+  GameManager& manager = Start(7200);
+  FreeBonus& bonus = *FreeBonus::Get();
+  auto& text = GameObject::Create("TextRemained").AddComponent<Text>();
+  bonus.m_TextRemained = &text;
+  After(3725.6);
+  EXPECT_EQ(text.text, "01 : 02 : 05");
+  int taken = 0;
+  bonus.onBonusTaken.Add([&taken] { ++taken; });
+  bonus.SetButtonEnabled(true);
+  bonus.ButtonGerFreePoints();
+  EXPECT_TRUE(manager.m_IsReceivedBonusPoint);
+  EXPECT_FALSE(button->activeSelf());
+  EXPECT_TRUE(text.gameObject().activeSelf());
+  EXPECT_EQ(taken, 1);
+  After(60.0);
+  EXPECT_EQ(text.text, "01 : 02 : 05") << "the clock stands while the bonus is taken";
+  manager.ResetBonusTime();
+  After(5.0);
+  EXPECT_EQ(text.text, "00 : 00 : 05") << "the wait starts again from the reset";
+}
+
+// Before its first frame the button shows exactly when the bonus is due: not on a first start,
+// and not after the clock was set back before the stored start.
+TEST_F(BonusClock, TheButtonStartsShownOnlyWhenTheBonusIsDue) {
+  struct Case {
+    double passedBefore;
+    bool shown;
+  };
+  for (const Case& c : {Case{0.0, false}, Case{-3600.0, false}, Case{599.0, false}, Case{601.0, true}}) {
+    engine = std::make_unique<Engine>();
+    Settings::SetString("TimeOffset", kNow.AddSeconds(-c.passedBefore).ToString("yyyyMMddHHmmss"));
+    wall->Set(kNow);
+    auto& manager = GameObject::Create("GameManager").AddComponent<GameManager>();
+    manager.m_TimeForBonus = 600;
+    engine->Frame();
+    auto& bonus = GameObject::Create("FreeBonus").AddComponent<FreeBonus>();
+    button = &GameObject::Create("ButtonFree");
+    bonus.m_ButtonFree = button;
+    engine->Frame();
+    EXPECT_EQ(button->activeSelf(), c.shown) << c.passedBefore;
+  }
 }
