@@ -1,13 +1,15 @@
 #include "server/GameServer.h"
 
+#include <string_view>
+
 #include "server/PostgresStorage.h"
 #include "server/SqliteStorage.h"
+
+namespace {
 
 bool IsPostgresUri(std::string_view database) {
   return database.starts_with("postgresql://") || database.starts_with("postgres://");
 }
-
-namespace {
 
 // A PostgreSQL URI, or else an SQLite file. The URI may hold a password: an error does not
 // repeat it, where a file's error names the file.

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "base/Result.h"
 #include "server/GameService.h"
@@ -10,13 +9,10 @@
 #include "server/Storage.h"
 
 struct GameServerOptions {
-  std::string database;  // a postgres:// or postgresql:// URI (IsPostgresUri), else the SQLite file
+  std::string database;  // a postgres:// or postgresql:// URI, else the SQLite file
   ServiceOptions service;
   HttpOptions http;
 };
-
-// Whether `database` names a PostgreSQL database rather than an SQLite file.
-bool IsPostgresUri(std::string_view database);
 
 // The whole server: the store, the operations over it and the HTTP front, started together and
 // stopped in the reverse order. slots-server runs one; the game starts one in-process when no

@@ -150,4 +150,53 @@ TEST(PostgresStorage, TextWithANulByteIsRefusedNotCut) {
   EXPECT_EQ((**kept).passwordHash, "$argon2id$victim");
 }
 
+// The password of a URI postgresql://user:password@host..., and the URI with another one.
+std::string PasswordOf(const std::string& uri) {
+  const auto colon = uri.find(':', std::string_view("postgresql://").size());
+  const auto at = uri.find('@');
+  return colon < at && at != std::string::npos ? uri.substr(colon + 1, at - colon - 1) : std::string();
+}
+
+std::string WithPassword(const std::string& uri, const std::string& password) {
+  const auto colon = uri.find(':', std::string_view("postgresql://").size());
+  return uri.substr(0, colon + 1) + password + uri.substr(uri.find('@'));
+}
+
+// Either spelling of the URI scheme selects PostgreSQL; a database that cannot be reached fails
+// the start with the database's reason, and the message keeps the URI's password to itself.
+TEST(PostgresStorage, TheUriSelectsTheStoreAndStaysOutOfMessages) {
+  SLOTS_NEED_POSTGRES();
+  const auto store = TestStore::Create(StoreKind::Postgres);
+  const std::string shortScheme = "postgres://" + store->Location().substr(std::string_view("postgresql://").size());
+  {
+    ServerFixture server(store, [&](GameServerOptions& options) { options.database = shortScheme; });
+    server.Register("scheme@example.org");
+  }
+  const auto look = Look(store->Location());
+  ASSERT_NE(look, nullptr);
+  EXPECT_EQ(CountOf(*look, "SELECT count(*) FROM members WHERE emailaddress = $1", {"scheme@example.org"}), 1);
+
+  const std::string password = PasswordOf(store->Location());
+  ASSERT_FALSE(password.empty()) << "the test server's URI names a password";
+  struct Case {
+    const char* what;
+    std::string uri;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"no server on the port", "postgresql://slots:" + password + "@127.0.0.1:1/slots", "PostgreSQL connect"},
+      {"a wrong password", WithPassword(store->Location(), password + "x"), "password authentication failed"},
+      {"no such database", PostgresTestUri("no_such_database_here"), "does not exist"},
+  };
+  for (const Case& c : cases) {
+    GameServerOptions options;
+    options.database = c.uri;
+    const auto started = GameServer::Start(std::move(options));
+    ASSERT_FALSE(started.Ok()) << c.what;
+    const std::string message = started.Error().ToString();
+    EXPECT_NE(message.find(c.reason), std::string::npos) << c.what << ": " << message;
+    EXPECT_EQ(message.find(password), std::string::npos) << c.what << ": " << message;
+  }
+}
+
 }  // namespace
