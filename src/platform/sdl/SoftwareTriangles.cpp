@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
-#include <SDL_endian.h>
 #include <SDL_pixels.h>
+
+#include "platform/sdl/SoftwareBlend.h"
 
 namespace {
 using Int = std::int64_t;
+using software_blend::Load;
 
 // SDL keeps corners in fixed point with one fractional bit, so a pixel centre is exact.
 constexpr Int kOne = 2;
@@ -44,18 +48,6 @@ struct Edge {
   Int row, stepX, stepY, bias;
 };
 
-// Narrows [lo, hi) to the x where the edge holds.
-void NarrowSpan(const Edge& e, Int& lo, Int& hi) {
-  const Int c = e.row + e.bias;
-  if (e.stepX == 0) {
-    if (c < 0) hi = lo;
-  } else if (e.stepX > 0) {
-    lo = std::max(lo, -FloorDiv(c, e.stepX));
-  } else {
-    hi = std::min(hi, FloorDiv(c, -e.stepX) + 1);
-  }
-}
-
 // A texel coordinate numerator / area as quotient and remainder, with its step along a row
 // split the same way: the start of exact stepping (SpanTexels).
 struct Stepper {
@@ -70,13 +62,39 @@ struct Stepper {
     r = numerator - q * area;
   }
   // To the next pixel (or row) along the step.
+  // Branch-free: the carries come in an irregular pattern that would defeat prediction.
   void Advance(Int area) {
-    q += dq;
     r += dr;
-    if (r >= area) {
-      r -= area;
-      ++q;
+    const Int carry = r >= area ? 1 : 0;
+    r -= area & -carry;
+    q += dq + carry;
+  }
+};
+
+// Where an edge bounds each row's span: floor((start + bias) / |step across|), stepped exactly
+// from row to row as a quotient and a remainder instead of divided out on every row. An edge
+// whose step across is positive bounds the span on the left, a negative one on the right; a
+// horizontal edge (divisor 1) admits a row whole or not at all.
+struct EdgeBound {
+  Int side;  // +1, -1 or 0 as above
+  Int divisor;
+  Stepper at;
+  explicit EdgeBound(const Edge& e)
+      : side(e.stepX > 0   ? 1
+             : e.stepX < 0 ? -1
+                           : 0),
+        divisor(e.stepX != 0 ? std::abs(e.stepX) : 1),
+        at(e.row + e.bias, Stepper::Step(e.stepY, divisor), divisor) {}
+  // Narrows [lo, hi) to the x where the edge holds on this row, then moves to the next row.
+  void Narrow(Int& lo, Int& hi) {
+    if (side > 0) {
+      lo = std::max(lo, -at.q);
+    } else if (side < 0) {
+      hi = std::min(hi, at.q + 1);
+    } else if (at.q < 0) {
+      hi = lo;
     }
+    at.Advance(divisor);
   }
 };
 
@@ -124,28 +142,39 @@ struct RowTexels {
   const std::uint8_t* Texel() const { return at; }
 };
 
-// In a triangle small enough (FitsFixedPoint) the coordinates step as 32.32 fixed-point numbers
-// instead, which costs a few adds a pixel. Each starts half the smallest gap between two exact
-// values (1 / area) above its exact value and each floored step loses less than one unit, so
-// for as many steps as the triangle's widest row it stays above the exact value and below the
-// next whole texel: it floors to the same texel.
+// In a triangle small enough (FixedPlane::Fits) the coordinates are 32.32 fixed-point numbers
+// instead, which costs a few adds a pixel and no division on any row. A coordinate is a plane
+// over the triangle's bounding box: its value at the box's top-left pixel plus whole steps
+// across and down, each of the three floored (losing less than one unit) and the sum raised by
+// half the smallest gap between two exact values (1 / area). At a pixel x across and y down the
+// floors have lost less than 1 + x + y units; while that stays within the raise the value lies
+// at or above the exact one and below the next exact value, so it floors to the same texel.
 constexpr int kFraction = 32;
-bool FitsFixedPoint(Int area, Int widestRow) { return (Int{1} << (kFraction - 1)) / area >= widestRow + 1; }
-Int FixedStart(const Stepper& s, Int area) {
-  return s.q * (Int{1} << kFraction) + (s.r << kFraction) / area + (Int{1} << (kFraction - 1)) / area;
-}
-Int FixedStep(const Stepper& s, Int area) { return s.dq * (Int{1} << kFraction) + (s.dr << kFraction) / area; }
+constexpr Int kFixedOne = Int{1} << kFraction;
+Int FixedStep(const Stepper::Step& s, Int area) { return s.dq * kFixedOne + (s.dr << kFraction) / area; }
+
+struct FixedPlane {
+  Int origin, acrossStep, downStep;
+  FixedPlane(const Stepper& atOrigin, const Stepper::Step& across, const Stepper::Step& down, Int area)
+      : origin(atOrigin.q * kFixedOne + (atOrigin.r << kFraction) / area + (kFixedOne / 2) / area),
+        acrossStep(FixedStep(across, area)),
+        downStep(FixedStep(down, area)) {}
+  Int At(Int x, Int y) const { return origin + x * acrossStep + y * downStep; }
+
+  // Whether the planes of a triangle of this area hold over a box of this size: the raise
+  // covers the losses, and no value or step leaves 62 bits (a sliver's steps can be huge).
+  static bool Fits(Int area, Int boxWidth, Int boxHeight, std::initializer_list<Stepper::Step> steps) {
+    if ((kFixedOne / 2) / area < boxWidth + boxHeight) return false;
+    constexpr Int kLimit = Int{1} << 28;  // texels a step, times the box, kept well inside 2^62 / 2^32
+    return std::all_of(steps.begin(), steps.end(), [&](const Stepper::Step& step) {
+      return std::abs(step.dq) < kLimit && (std::abs(step.dq) + 1) * (boxWidth + boxHeight) < kLimit;
+    });
+  }
+};
 
 struct FixedSpanTexels {
   const std::uint8_t* texture;
   Int u, v, du, dv, width;
-  FixedSpanTexels(const std::uint8_t* t, const Stepper& su, const Stepper& sv, Int area, Int w)
-      : texture(t),
-        u(FixedStart(su, area)),
-        v(FixedStart(sv, area)),
-        du(FixedStep(su, area)),
-        dv(FixedStep(sv, area)),
-        width(w) {}
   void Next() {
     u += du;
     v += dv;
@@ -156,8 +185,6 @@ struct FixedSpanTexels {
 struct FixedRowTexels {
   const std::uint8_t* row;
   Int u, du;
-  FixedRowTexels(const std::uint8_t* t, const Stepper& su, const Stepper& sv, Int area, Int width)
-      : row(t + sv.q * width * 4), u(FixedStart(su, area)), du(FixedStep(su, area)) {}
   void Next() { u += du; }
   const std::uint8_t* Texel() const { return row + (u >> kFraction) * 4; }
 };
@@ -178,17 +205,6 @@ struct NoTexels {
   const std::uint8_t* Texel() const { return nullptr; }
 };
 
-// Texels as 32-bit words holding the bytes R, G, B, A in memory order.
-constexpr int ByteShift(int byte) { return SDL_BYTEORDER == SDL_LIL_ENDIAN ? 8 * byte : 24 - 8 * byte; }
-constexpr int kAlphaShift = ByteShift(3);
-constexpr std::uint32_t kAlphaMask = 0xffu << kAlphaShift;
-
-std::uint32_t Load(const std::uint8_t* p) {
-  std::uint32_t word;
-  std::memcpy(&word, p, sizeof word);
-  return word;
-}
-
 // The texel numerator of one axis: sum of w_i * s_i written the way SDL evaluates it.
 struct TexAxis {
   Int a, b, base;  // s0 - s2, s1 - s2, s2 * area
@@ -199,56 +215,28 @@ std::uint8_t Modulate(std::uint8_t channel, std::uint8_t by) {
   return static_cast<std::uint8_t>(static_cast<unsigned>(channel) * by / 255u);
 }
 
-// Over a target in the textures' own layout SDL's blitter takes, per byte, s * a / 256 plus
-// d * (255 - a) / 256, each truncated, with the alpha byte counting as 255; an opaque texel is
-// copied. Two bytes at a time: no product leaves its 16 bits.
-struct BlendTextureLayout {
-  void operator()(std::uint8_t* dst, std::uint32_t texel, std::uint32_t a) const {
-    if (a == 255) {
-      std::memcpy(dst, &texel, sizeof texel);
-      return;
-    }
-    const std::uint32_t d = Load(dst), na = 255 - a, s = texel | kAlphaMask;
-    const std::uint32_t even =
-        (((s & 0x00ff00ffu) * a >> 8) & 0x00ff00ffu) + (((d & 0x00ff00ffu) * na >> 8) & 0x00ff00ffu);
-    const std::uint32_t odd =
-        ((((s >> 8) & 0x00ff00ffu) * a >> 8) & 0x00ff00ffu) + ((((d >> 8) & 0x00ff00ffu) * na >> 8) & 0x00ff00ffu);
-    const std::uint32_t out = even | (odd << 8);
-    std::memcpy(dst, &out, sizeof out);
-  }
-};
-
-// Over any other 32-bit layout SDL's blitter takes d + (s - d) * a / 256, rounded down, and
-// alpha a + da * (255 - a) / 256; bits outside the channels are kept.
-struct BlendOtherLayout {
-  int shifts[3];  // red, green, blue in the target
-  int alphaShift;
-  std::uint32_t kept;  // the target bits no channel uses
-  void operator()(std::uint8_t* dst, std::uint32_t texel, std::uint32_t a) const {
-    const std::uint32_t d = Load(dst);
-    std::uint32_t out = d & kept;
-    for (int c = 0; c < 3; ++c) {
-      const auto s = static_cast<int>((texel >> ByteShift(c)) & 0xffu);
-      const auto old = static_cast<int>((d >> shifts[c]) & 0xffu);
-      const int mixed = a == 255 ? s : old + (((s - old) * static_cast<int>(a)) >> 8);
-      out |= static_cast<std::uint32_t>(mixed) << shifts[c];
-    }
-    if (alphaShift >= 0) {
-      const std::uint32_t old = (d >> alphaShift) & 0xffu;
-      out |= (a == 255 ? 255u : a + ((old * (255 - a)) >> 8)) << alphaShift;
-    }
-    std::memcpy(dst, &out, sizeof out);
-  }
-};
-
 // Blends `count` pixels of one row from `dst` on; shade(texel) gives each pixel's word, fully
-// transparent ones leave the target as it is.
+// transparent ones leave the target as it is. Where the blender takes four pixels at once the
+// span goes four by four, the texel look-ups staying one by one, and only its last few pixels
+// one at a time.
 template <typename Texels, typename Shade, typename Blend>
-void WriteSpan(std::uint8_t* dst, Int count, Texels texels, Shade shade, Blend blend) {
-  for (std::uint8_t* const end = dst + count * 4; dst != end; dst += 4, texels.Next()) {
+void WriteSpan(std::uint8_t* dst, Int count, Texels texels, Shade shade, const Blend& blend) {
+  std::uint8_t* const end = dst + count * 4;
+#if SLOTS_BLEND_FOUR
+  const auto next = [&] {
     const std::uint32_t word = shade(texels.Texel());
-    const std::uint32_t a = (word >> kAlphaShift) & 0xffu;
-    if (a != 0) blend(dst, word, a);
+    texels.Next();
+    return word;
+  };
+  for (; end - dst >= 16; dst += 16) {
+    const std::uint32_t w0 = next(), w1 = next(), w2 = next(), w3 = next();
+    blend.Four(dst, software_blend::MakeFour(w0, w1, w2, w3));
+  }
+#endif
+  for (; dst != end; dst += 4, texels.Next()) {
+    const std::uint32_t word = shade(texels.Texel());
+    const std::uint32_t a = (word >> software_blend::kAlphaShift) & 0xffu;
+    if (a != 0) blend.Pixel(dst, word, a);
   }
 }
 
@@ -351,9 +339,10 @@ void RasterizeTriangle(TargetPixels& target, const Pixels* texels, const SDL_Ver
     return Load(out.data());
   };
   const auto filled = [fillWord](const std::uint8_t*) { return fillWord; };
-  const bool fixedPoint = FitsFixedPoint(area, right - left);
   const Int uStepY = u.At(edges[0].stepY, edges[1].stepY) - u.base;
   const Int wStepY = w.At(edges[0].stepY, edges[1].stepY) - w.base;
+  const Stepper::Step uDown(uStepY, area), wDown(wStepY, area);
+  const bool fixedPoint = FixedPlane::Fits(area, right - left, bottom - top, {uStep, wStep, uDown, wDown});
   const bool separable = texture != nullptr && wStepX == 0 && uStepY == 0;
   // Kept from triangle to triangle so a frame of sprites does not allocate for each.
   thread_local std::vector<Int> columns;
@@ -369,9 +358,10 @@ void RasterizeTriangle(TargetPixels& target, const Pixels* texels, const SDL_Ver
   // only narrows its span and asks texelsAt(y, lo) where its texels start.
   const auto rows = [&](const auto& blend, const auto& shade, const auto& texelsAt) {
     const Int pitch = target.pitch;
+    std::array<EdgeBound, 3> bounds{EdgeBound(edges[0]), EdgeBound(edges[1]), EdgeBound(edges[2])};
     for (Int y = top; y < bottom; ++y) {
       Int lo = 0, hi = right - left;
-      for (const Edge& e : edges) NarrowSpan(e, lo, hi);
+      for (EdgeBound& bound : bounds) bound.Narrow(lo, hi);
       if (lo < hi) {
         std::uint8_t* dst = target.pixels + y * pitch + (left + lo) * 4;
         WriteSpan(dst, hi - lo, texelsAt(y, lo), shade, blend);
@@ -387,11 +377,30 @@ void RasterizeTriangle(TargetPixels& target, const Pixels* texels, const SDL_Ver
     }
     const auto shaded = [&](const auto& shade) {
       if (separable) {
-        const Int firstRow = w.At(edges[0].row, edges[1].row);
-        rows(blend, shade, [&, firstRow](Int y, Int lo) {
-          const Int row = FloorDiv(firstRow + (y - top) * wStepY, area);
-          return MappedTexels{texture + row * textureWidth * 4, columns.data() + lo};
+        // Rows come in order, so the texel row steps down with them.
+        Stepper row(w.At(edges[0].row, edges[1].row), wDown, area);
+        Int rowAt = top;
+        rows(blend, shade, [&](Int y, Int lo) {
+          for (; rowAt < y; ++rowAt) row.Advance(area);
+          return MappedTexels{texture + row.q * textureWidth * 4, columns.data() + lo};
         });
+        return;
+      }
+      if (fixedPoint) {
+        const Int w0 = edges[0].row, w1 = edges[1].row;
+        const FixedPlane pu(Stepper(u.At(w0, w1), uStep, area), uStep, uDown, area);
+        const FixedPlane pv(Stepper(w.At(w0, w1), wStep, area), wStep, wDown, area);
+        if (wStepX == 0) {
+          rows(blend, shade, [&](Int y, Int lo) {
+            const Int row = pv.At(lo, y - top) >> kFraction;
+            return FixedRowTexels{texture + row * textureWidth * 4, pu.At(lo, y - top), pu.acrossStep};
+          });
+        } else {
+          rows(blend, shade, [&](Int y, Int lo) {
+            return FixedSpanTexels{texture,       pu.At(lo, y - top), pv.At(lo, y - top),
+                                   pu.acrossStep, pv.acrossStep,      textureWidth};
+          });
+        }
         return;
       }
       // The exact texel coordinates where a row's span starts.
@@ -401,14 +410,8 @@ void RasterizeTriangle(TargetPixels& target, const Pixels* texels, const SDL_Ver
           return make(Stepper(u.At(w0, w1), uStep, area), Stepper(w.At(w0, w1), wStep, area));
         });
       };
-      if (wStepX == 0 && fixedPoint) {
-        stepped(
-            [&](const Stepper& tu, const Stepper& tv) { return FixedRowTexels(texture, tu, tv, area, textureWidth); });
-      } else if (wStepX == 0) {
+      if (wStepX == 0) {
         stepped([&](const Stepper& tu, const Stepper& tv) { return RowTexels(texture, tu, tv, area, textureWidth); });
-      } else if (fixedPoint) {
-        stepped(
-            [&](const Stepper& tu, const Stepper& tv) { return FixedSpanTexels(texture, tu, tv, area, textureWidth); });
       } else {
         stepped([&](const Stepper& tu, const Stepper& tv) { return SpanTexels(texture, tu, tv, area, textureWidth); });
       }
@@ -420,12 +423,8 @@ void RasterizeTriangle(TargetPixels& target, const Pixels* texels, const SDL_Ver
     }
   };
   if (target.textureLayout) {
-    draw(BlendTextureLayout{});
+    draw(TextureLayoutBlend{});
   } else {
-    std::uint32_t kept = ~std::uint32_t{0};
-    for (int shift : {target.redShift, target.greenShift, target.blueShift, target.alphaShift}) {
-      if (shift >= 0) kept &= ~(0xffu << shift);
-    }
-    draw(BlendOtherLayout{{target.redShift, target.greenShift, target.blueShift}, target.alphaShift, kept});
+    draw(OtherLayoutBlend(target.redShift, target.greenShift, target.blueShift, target.alphaShift));
   }
 }

@@ -248,4 +248,130 @@ TEST(SoftwareTriangles, UnturnedTrianglesPickTheTexelsSdlDoes) {
   }
 }
 
+// Texels clear, opaque and in between, in runs and alone: every mix four neighbouring pixels can
+// take, a clear block and an opaque block among them, each texel a different colour.
+Pixels MixedAlpha(int size) {
+  Pixels p{size, size, std::vector<std::uint8_t>(RgbaBytes(size, size))};
+  const std::uint8_t kAlphas[] = {0, 0, 255, 255, 255, 1, 128, 254, 0, 77};
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const std::size_t at = RgbaOffset(size, x, y);
+      p.rgba[at] = static_cast<std::uint8_t>(x * 37 + y * 5);
+      p.rgba[at + 1] = static_cast<std::uint8_t>(y * 29 + x * 3);
+      p.rgba[at + 2] = static_cast<std::uint8_t>((x ^ y) * 11);
+      const bool clearBlock = x < size / 4 && y < size / 4, opaqueBlock = x >= size / 2 && y >= size / 2;
+      p.rgba[at + 3] = clearBlock ? 0 : opaqueBlock ? 255 : kAlphas[static_cast<std::size_t>(x * 7 + y * 3) % 10];
+    }
+  }
+  return p;
+}
+
+// A span is written four pixels at a time where it can be and one at a time where it ends, the
+// texel planes start at the corner of the clipped box, and a small box steps in fixed point
+// where a large one steps exactly: a triangle drawn whole must give the same bytes as the same
+// triangle drawn one pixel column at a time through a clip rectangle one pixel wide, where
+// every span is a single pixel. Turned, tipped, mirrored, scaled and untextured triangles, plain
+// and tinted, over every layout.
+TEST(SoftwareTriangles, WholeSpansMatchSinglePixelSpans) {
+  const Pixels texture = MixedAlpha(24);
+  const struct {
+    const char* name;
+    SDL_FPoint a, b, c;     // positions
+    SDL_FPoint ta, tb, tc;  // texture coordinates
+    bool textured;
+    SDL_Color color;
+  } kCases[] = {
+      {"turned", {4.3f, 9.1f}, {50.6f, 2.2f}, {19.7f, 44.9f}, {0, 0}, {1, 0.1f}, {0.2f, 1}, true, {255, 255, 255, 255}},
+      {"turned, tinted and translucent",
+       {57.2f, 40.8f},
+       {3.1f, 30.4f},
+       {40.5f, 1.3f},
+       {1, 1},
+       {0, 0.8f},
+       {0.9f, 0},
+       true,
+       {200, 255, 90, 170}},
+      {"tipped: rows of texels along the rows of pixels",
+       {2.5f, 3.5f},
+       {61.5f, 3.5f},
+       {30.0f, 45.5f},
+       {0, 0},
+       {1, 0},
+       {0.5f, 1},
+       true,
+       {255, 255, 255, 255}},
+      {"neither turned nor tipped, enlarged and mirrored",
+       {60.9f, 1.2f},
+       {1.7f, 1.2f},
+       {60.9f, 46.6f},
+       {0, 0},
+       {1, 0},
+       {0, 1},
+       true,
+       {255, 255, 255, 255}},
+      {"shrunk to fewer pixels than texels",
+       {8.2f, 6.6f},
+       {21.4f, 5.1f},
+       {12.8f, 17.3f},
+       {0, 0},
+       {1, 0},
+       {0, 1},
+       true,
+       {255, 255, 255, 255}},
+      {"a thin sliver",
+       {0.5f, 10.2f},
+       {63.5f, 12.7f},
+       {1.5f, 11.9f},
+       {0, 0},
+       {1, 0.5f},
+       {0, 0.6f},
+       true,
+       {255, 255, 255, 255}},
+      {"over every edge of the target",
+       {-20.3f, -15.6f},
+       {90.1f, 8.8f},
+       {10.4f, 80.2f},
+       {0, 0},
+       {1, 0},
+       {0, 1},
+       true,
+       {255, 255, 255, 255}},
+      {"a translucent fill", {3.3f, 44.4f}, {33.3f, 0.6f}, {62.2f, 38.8f}, {}, {}, {}, false, {240, 30, 120, 140}},
+      {"an opaque fill", {62.2f, 2.2f}, {5.5f, 20.2f}, {44.4f, 47.1f}, {}, {}, {}, false, {10, 220, 60, 255}},
+  };
+  for (Uint32 layout : kLayouts) {
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(std::string(SDL_GetPixelFormatName(layout)) + ", " + c.name);
+      SurfacePtr whole = MakeSurface(64, 48, layout), columns = MakeSurface(64, 48, layout);
+      for (SDL_Surface* s : {whole.get(), columns.get()}) {
+        for (int y = 0; y < 48; ++y) {
+          const SDL_Rect row{0, y, 64, 1};
+          SDL_FillRect(s, &row,
+                       SDL_MapRGBA(s->format, static_cast<Uint8>(y * 5), 90, static_cast<Uint8>(250 - y * 3),
+                                   static_cast<Uint8>(100 + y)));
+        }
+      }
+      const Pixels* texels = c.textured ? &texture : nullptr;
+      const SDL_Vertex va{c.a, c.color, c.ta}, vb{c.b, c.color, c.tb}, vc{c.c, c.color, c.tc};
+      std::optional<TargetPixels> target = TargetPixelsOf(*whole);
+      ASSERT_TRUE(target);
+      RasterizeTriangle(*target, texels, va, vb, vc);
+      std::uint64_t written = target->pixelsWritten;
+      std::optional<TargetPixels> narrow = TargetPixelsOf(*columns);
+      ASSERT_TRUE(narrow);
+      for (int x = 0; x < 64; ++x) {
+        narrow->clip = {x, 0, 1, 48};
+        RasterizeTriangle(*narrow, texels, va, vb, vc);
+      }
+      EXPECT_EQ(narrow->pixelsWritten, written);
+      EXPECT_GT(written, 20u) << "the triangle must really have been drawn";
+      for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 64; ++x) {
+          ASSERT_EQ(Describe(At(*whole, x, y)), Describe(At(*columns, x, y))) << "at " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
