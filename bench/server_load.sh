@@ -13,7 +13,11 @@
 # connection count.
 #
 #   bench/server_load.sh [BUILD_DIR]      (default build/bench, a Release build)
-# Environment: SERVER (the slots-server to measure, default BUILD_DIR's), CORES (1),
+# The store's flushes bound UpdateGame when the disk is slow: the time of one synchronous 4 KiB
+# write to the temporary folder is printed first (the mean of 200, with dd), for reading the rest.
+#
+# Environment: SERVER (the slots-server to measure, default BUILD_DIR's), DATABASE (a
+# postgresql:// URI to use instead of the SQLite file; its database is written to), CORES (1),
 # DURATION seconds per UpdateGame run (5), REPEATS (3),
 # CONNECTIONS ("1 4 16 64"), ACCOUNTS registered up front (64), SERVER_CPU_FIRST (0),
 # WRK_THREADS (4).
@@ -57,7 +61,8 @@ cleanup() {
 trap cleanup EXIT
 
 # The pool serves one connection per thread: enough threads that no connection waits for one.
-taskset -c "$server_cpus" "$server" --db "$folder/load.db" --listen 127.0.0.1:0 \
+database="${DATABASE:-$folder/load.db}"
+taskset -c "$server_cpus" "$server" --db "$database" --listen 127.0.0.1:0 \
   --threads "$max_connections" >"$folder/out" 2>"$folder/access.log" &
 server_pid=$!
 for _ in $(seq 100); do
@@ -90,7 +95,13 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 per_core() { awk -v r="$1" -v c="$cores" 'BEGIN { printf "%.0f", r / c }'; }
 
-echo "slots-server on cores $server_cpus ($cores), wrk on $wrk_cpus; SQLite file in $folder"
+store="SQLite file in $folder"
+[[ -n "${DATABASE:-}" ]] && store="PostgreSQL"
+echo "slots-server on cores $server_cpus ($cores), wrk on $wrk_cpus; $store"
+flush_ms="$( { time -p dd if=/dev/zero of="$folder/flush" bs=4k count=200 oflag=dsync 2>/dev/null; } 2>&1 |
+  awk '/^real/ { printf "%.2f", $2 * 1000 / 200 }')"
+rm -f "$folder/flush"
+echo "one synchronous 4 KiB write to $folder: $flush_ms ms (mean of 200)"
 
 # Registration until enough accounts exist for the other runs: as many connections as the
 # server has cores, each registration one interactive argon2id hash.

@@ -8,20 +8,24 @@ Result<void> SqliteGroupCommit::Run(const std::function<Result<void>()>& write) 
   mine.write = &write;
   std::unique_lock lock(queueMutex_);
   queue_.push_back(&mine);
-  while (!mine.done) {
-    if (leading_) {
-      committed_.wait(lock);
-      continue;
-    }
-    leading_ = true;
-    std::vector<Pending*> batch;
-    batch.swap(queue_);
-    lock.unlock();
-    CommitBatch(batch);
-    lock.lock();
-    for (Pending* pending : batch) pending->done = true;
+  if (leading_) mine.wake.wait(lock, [&mine] { return mine.done || mine.leads; });
+  if (mine.done) return std::move(mine.outcome);
+  leading_ = true;
+  std::vector<Pending*> batch;
+  batch.swap(queue_);
+  lock.unlock();
+  CommitBatch(batch);
+  lock.lock();
+  // Under the lock: a waiter goes (and its Pending with it) only once it has the lock back.
+  for (Pending* pending : batch) {
+    pending->done = true;
+    if (pending != &mine) pending->wake.notify_one();
+  }
+  if (queue_.empty()) {
     leading_ = false;
-    committed_.notify_all();
+  } else {
+    queue_.front()->leads = true;
+    queue_.front()->wake.notify_one();
   }
   return std::move(mine.outcome);
 }
@@ -39,6 +43,12 @@ Result<void> RunOne(const std::function<Result<void>()>& write) {
 
 }  // namespace
 
+// The savepoint statements run once per shared write: compiled once, like the writes' own.
+Result<void> SqliteGroupCommit::Statement(const char* sql) {
+  SLOTS_TRY(auto statement, database_.Prepare(sql));
+  return statement.Run();
+}
+
 void SqliteGroupCommit::CommitBatch(const std::vector<Pending*>& batch) {
   // The writers of the batch wait for this leader: it may not leave without an outcome for each.
   try {
@@ -55,27 +65,37 @@ void SqliteGroupCommit::RunWrites(const std::vector<Pending*>& batch) {
     for (Pending* pending : batch) pending->outcome = transaction.Error();
     return;
   }
-  for (Pending* pending : batch) {
-    // SQLite ends the whole transaction itself after some failures (I/O, a full disk); what
-    // follows would then commit on its own, outside the batch. It fails with that instead,
-    // and so do the writes before it, at the commit below.
-    if (!database_.InTransaction()) {
-      pending->outcome = Error("the shared transaction was rolled back by an earlier failure");
-      continue;
-    }
-    if (auto savepoint = database_.Execute("SAVEPOINT batched_write"); !savepoint) {
-      pending->outcome = std::move(savepoint);
-      continue;
-    }
-    pending->outcome = RunOne(*pending->write);
-    if (!pending->outcome && database_.InTransaction()) {
-      static_cast<void>(database_.Execute("ROLLBACK TO batched_write"));
-    }
-    if (database_.InTransaction()) static_cast<void>(database_.Execute("RELEASE batched_write"));
+  if (batch.size() == 1) {
+    // Alone in its transaction, the write needs no savepoint: a failure rolls the whole back.
+    batch.front()->outcome = RunOne(*batch.front()->write);
+    if (!batch.front()->outcome) return;
+  } else {
+    RunShared(batch);
   }
   if (auto committed = transaction->Commit(); !committed) {
     for (Pending* pending : batch) {
       if (pending->outcome) pending->outcome = committed.Error();
     }
+  }
+}
+
+void SqliteGroupCommit::RunShared(const std::vector<Pending*>& batch) {
+  for (Pending* pending : batch) {
+    // SQLite ends the whole transaction itself after some failures (I/O, a full disk); what
+    // follows would then commit on its own, outside the batch. It fails with that instead,
+    // and so do the writes before it, at the commit.
+    if (!database_.InTransaction()) {
+      pending->outcome = Error("the shared transaction was rolled back by an earlier failure");
+      continue;
+    }
+    if (auto savepoint = Statement("SAVEPOINT batched_write"); !savepoint) {
+      pending->outcome = std::move(savepoint);
+      continue;
+    }
+    pending->outcome = RunOne(*pending->write);
+    if (!pending->outcome && database_.InTransaction()) {
+      static_cast<void>(Statement("ROLLBACK TO batched_write"));
+    }
+    if (database_.InTransaction()) static_cast<void>(Statement("RELEASE batched_write"));
   }
 }

@@ -17,7 +17,9 @@
 // transaction are kept.
 //
 // No thread of its own: the first writer that finds no commit under way leads, takes every write
-// queued so far, runs them under the connection's lock and commits; the others wait for it.
+// queued so far, runs them under the connection's lock and commits; the others wait for it. The
+// leader then wakes the writers of its batch and hands the lead to the first writer that queued
+// meanwhile, each waiter on its own condition, so a commit wakes only the threads it concerns.
 class SqliteGroupCommit {
 public:
   // `connection` guards every other use of `database`.
@@ -32,15 +34,18 @@ private:
     const std::function<Result<void>()>* write = nullptr;
     Result<void> outcome;
     bool done = false;
+    bool leads = false;
+    std::condition_variable wake;
   };
 
   void CommitBatch(const std::vector<Pending*>& batch);
   void RunWrites(const std::vector<Pending*>& batch);
+  void RunShared(const std::vector<Pending*>& batch);
+  Result<void> Statement(const char* sql);
 
   SqliteDatabase& database_;
   std::mutex& connection_;
   std::mutex queueMutex_;
-  std::condition_variable committed_;
   std::vector<Pending*> queue_;
   bool leading_ = false;
 };
