@@ -88,7 +88,14 @@ void NetworkManager::TakeSession(const Json& answer) {
   StartSynchronising();
 }
 
+const NetworkManager::Snapshot* NetworkManager::NewerThanAnswer(const std::string& member,
+                                                                std::uint64_t delivered) const {
+  if (!newest_ || newest_->playerInfo.emailaddress != member || newest_->revision <= delivered) return nullptr;
+  return &*newest_;
+}
+
 Routine NetworkManager::User(std::string url, std::string json) {
+  const std::uint64_t delivered = delivered_;
   const auto request = Post(url, std::move(json));
   co_await WaitForWebRequest(request);
   if (request->isNetworkError()) {
@@ -109,7 +116,12 @@ Routine NetworkManager::User(std::string url, std::string json) {
     Debug::LogError("Sign-in answer: " + (answer ? std::string("expected a JSON object") : answer.Error().ToString()));
     co_return;
   }
-  const auto playerInfo = answer->get<PlayerRegisterInfo>();
+  auto playerInfo = answer->get<PlayerRegisterInfo>();
+  if (const Snapshot* newer = NewerThanAnswer(playerInfo.emailaddress, delivered)) {
+    Debug::Log("The sign-in answer is older than the state of " + playerInfo.emailaddress +
+               " being sent; that state is kept.");
+    playerInfo = newer->playerInfo;
+  }
   TakeSession(*answer);
   onPlayerInfo.Raise(playerInfo);
   GameInfo gameInfo;
@@ -119,10 +131,21 @@ Routine NetworkManager::User(std::string url, std::string json) {
 }
 
 Routine NetworkManager::InsertMember(std::string url, std::string json) {
+  // Recorded now, not when the routine starts, so an InsertGame made right after it waits
+  // whichever of the two is started first.
+  auto registration = std::make_shared<Registration>();
+  registration->member = ParseJsonRecord<PlayerRegisterInfo>(json).ValueOr(PlayerRegisterInfo()).emailaddress;
+  registration_ = registration;
+  return Register(std::move(url), std::move(json), RegistrationGuard(std::move(registration)));
+}
+
+Routine NetworkManager::Register(std::string url, std::string json, RegistrationGuard registration) {
   const auto request = Post(url, std::move(json));
   co_await WaitForWebRequest(request);
   if (!LogAnswer(*request)) co_return;
   if (const Result<Json> answer = ParseJson(request->text()); answer && answer->is_object()) TakeSession(*answer);
+  (*registration).accepted = true;
+  (*registration).answered = true;
   onMemberInserted.Raise();
 }
 
@@ -151,23 +174,51 @@ Routine NetworkManager::DeleteLobbyinfo(std::string url, std::string json) {
   return LogOnly(std::move(url), std::move(json));
 }
 
-Routine NetworkManager::ReceiveGameInfo(ENetworkFunctionType function, std::string url, std::string json) {
+Routine NetworkManager::ReceiveGameInfo(ENetworkFunctionType function, std::string url, std::string json,
+                                        std::shared_ptr<const Registration> after) {
+  const std::string name(NetworkFunctionName(function));
+  const std::string member = ParseJsonRecord<GameInfo>(json).ValueOr(GameInfo()).emailaddress;
+  if (after) {
+    // The frame keeps `after` alive; the condition only looks at it.
+    WaitUntil answered([registration = after.get()] { return registration->answered; });
+    co_await answered;
+    if (!after->accepted) {
+      Debug::LogWarning(name + " of " + member + " is dropped: its registration was refused or did not get through.");
+      co_return;
+    }
+  }
+  const std::uint64_t delivered = delivered_;
   const auto request = Post(url, std::move(json));
   co_await WaitForWebRequest(request);
   if (!LogAnswer(*request)) co_return;
   Result<GameInfo> gameInfo = ReadGameAnswer(request->text());
   if (!gameInfo) {
-    Debug::LogError(std::string(NetworkFunctionName(function)) + " answer: " + gameInfo.Error().ToString());
+    Debug::LogError(name + " answer: " + gameInfo.Error().ToString());
     co_return;
+  }
+  if (const Snapshot* newer = NewerThanAnswer(member, delivered)) {
+    // The client's progress; the record's number, owner and date stay the server's.
+    Debug::Log("The " + name + " answer is older than the state of " + member + " being sent; that state is kept.");
+    const GameInfo& own = newer->gameInfo;
+    gameInfo->gamelevels = own.gamelevels;
+    gameInfo->gamelevelprogress = own.gamelevelprogress;
+    gameInfo->rankings = own.rankings;
+    gameInfo->questid = own.questid;
+    gameInfo->complete = own.complete;
   }
   onGameInfo.Raise(function, *gameInfo);
 }
 
 Routine NetworkManager::Game(std::string url, std::string json) {
-  return ReceiveGameInfo(ENetworkFunctionType::Game, std::move(url), std::move(json));
+  return ReceiveGameInfo(ENetworkFunctionType::Game, std::move(url), std::move(json), nullptr);
 }
 Routine NetworkManager::InsertGame(std::string url, std::string json) {
-  return ReceiveGameInfo(ENetworkFunctionType::InsertGame, std::move(url), std::move(json));
+  std::shared_ptr<const Registration> after;
+  if (registration_ && !registration_->answered &&
+      ParseJsonRecord<GameInfo>(json).ValueOr(GameInfo()).emailaddress == registration_->member) {
+    after = registration_;
+  }
+  return ReceiveGameInfo(ENetworkFunctionType::InsertGame, std::move(url), std::move(json), std::move(after));
 }
 
 Routine NetworkManager::AllLobbyinfo(std::string url) {
@@ -193,7 +244,8 @@ Routine NetworkManager::InsertLobby(const std::string& /*url*/, const std::strin
 Routine NetworkManager::DeleteLobby(const std::string& /*url*/, const std::string& /*json*/) { return Placeholder(); }
 
 void NetworkManager::UpdateUserInfo(PlayerRegisterInfo playerInfo, GameInfo gameInfo) {
-  pending_ = Snapshot{std::move(playerInfo), std::move(gameInfo)};
+  pending_ = Snapshot{std::move(playerInfo), std::move(gameInfo), ++revision_};
+  newest_ = pending_;
   StoreUnsent();
   StartSynchronising();
 }
@@ -224,6 +276,7 @@ Routine NetworkManager::Synchronise() {
       // The session may change only its own member's records.
       Debug::LogWarning("An update of " + pending_->playerInfo.emailaddress + " is dropped: the signed-in member is " +
                         sessionMember_ + ".");
+      delivered_ = std::max(delivered_, pending_->revision);
       pending_.reset();
       StoreUnsent();
       continue;
@@ -233,8 +286,12 @@ Routine NetworkManager::Synchronise() {
     co_await SendSnapshot(*sending_, outcome);
     Snapshot sent = *std::exchange(sending_, std::nullopt);
     switch (*outcome) {
-      case Delivery::Sent: retry = kFirstRetrySeconds; break;
+      case Delivery::Sent:
+        delivered_ = std::max(delivered_, sent.revision);
+        retry = kFirstRetrySeconds;
+        break;
       case Delivery::Refused:
+        delivered_ = std::max(delivered_, sent.revision);
         // The server will not take this state however often it is sent; a newer one may do.
         Debug::LogError("The server refused the update of " + sent.playerInfo.emailaddress + "; it is dropped.");
         break;
@@ -275,5 +332,6 @@ void NetworkManager::LoadUnsent() {
     Settings::DeleteKey(kUnsentUpdateKey);
     return;
   }
-  pending_ = Snapshot{stored->at("member").get<PlayerRegisterInfo>(), stored->at("game").get<GameInfo>()};
+  pending_ = Snapshot{stored->at("member").get<PlayerRegisterInfo>(), stored->at("game").get<GameInfo>(), ++revision_};
+  newest_ = pending_;
 }

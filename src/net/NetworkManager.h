@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,11 +31,24 @@ class WebRequest;
 // record reader ignores). It is kept here, in memory only, sent as "Authorization: Bearer" on
 // every later request and never logged.
 //
+// Registration: the sign-in screen starts InsertMember and InsertGame at once, but the game
+// record may be asked for only with the session token the InsertMember answer carries. So an
+// InsertGame of a member whose registration is still unanswered waits for that answer (made with
+// InsertMember, before the InsertGame routine starts) and is then sent with the new token, or
+// dropped, with a log line, when the registration was refused or did not get through.
+//
 // UpdateUserInfo keeps one synchronisation in flight: changes that arrive meanwhile coalesce and
 // the newest snapshot is sent when it ends, so the last write the server sees is the newest
 // state. A synchronisation that fails (network, server error) is tried again with back-off while
 // the game runs; the unsent snapshot is kept in the stored settings (without the password) and
 // sent on the next start once the same member has signed in.
+//
+// The newest state handed to UpdateUserInfo is the client's own and newer than anything the
+// server answers before it got there: a sign-in or game-record answer to a request sent while a
+// newer state of that member was not yet delivered (or that arrives once the player changed it
+// again) hands on that state instead of the server's, keeping only the server's own fields of the
+// game record (seq, userid, regdate). So an answer arriving while an update is under way, or
+// before the unsent update of an earlier start went out, never rolls the wallet back.
 class NetworkManager : public Component {
 public:
   static NetworkManager* Get() { return m_Instance; }
@@ -53,7 +67,7 @@ public:
   // The operations. `url` is the full URL, `json` the request body. Start them on a component
   // that lives as long as the answer matters (this one, to survive a scene change).
   Routine User(std::string url, std::string json);          // sign-in, then the game record
-  Routine InsertMember(std::string url, std::string json);  // registration
+  Routine InsertMember(std::string url, std::string json);  // registration, see above
   Routine UpdateMember(std::string url, std::string json);
   Routine DeleteMember(std::string url, std::string json);
   Routine Game(std::string url, std::string json);
@@ -95,6 +109,31 @@ private:
   struct Snapshot {
     PlayerRegisterInfo playerInfo;
     GameInfo gameInfo;
+    std::uint64_t revision = 0;  // the count of UpdateUserInfo calls when it was given
+  };
+
+  // A registration between its start and its answer, which an InsertGame of its member awaits.
+  struct Registration {
+    std::string member;  // the e-mail address registered
+    bool answered = false;
+    bool accepted = false;  // answered with a 2xx status
+  };
+  // Marks the registration answered when the InsertMember routine ends, however it ends (also
+  // when it is stopped or never started), so no InsertGame waits for it for ever.
+  class RegistrationGuard {
+  public:
+    explicit RegistrationGuard(std::shared_ptr<Registration> registration) : registration_(std::move(registration)) {}
+    RegistrationGuard(RegistrationGuard&& other) noexcept = default;
+    RegistrationGuard& operator=(RegistrationGuard&&) = delete;
+    RegistrationGuard(const RegistrationGuard&) = delete;
+    RegistrationGuard& operator=(const RegistrationGuard&) = delete;
+    ~RegistrationGuard() {
+      if (registration_) registration_->answered = true;
+    }
+    Registration& operator*() const { return *registration_; }
+
+  private:
+    std::shared_ptr<Registration> registration_;
   };
 
   enum class Delivery { Sent, Retry, Refused, SessionEnded };
@@ -109,7 +148,13 @@ private:
   // Keeps the session token an answer carries, for the member it names.
   void TakeSession(const Json& answer);
   Routine LogOnly(std::string url, std::string json);
-  Routine ReceiveGameInfo(ENetworkFunctionType function, std::string url, std::string json);
+  Routine Register(std::string url, std::string json, RegistrationGuard registration);
+  // The member's state newer than an answer to a request sent when `delivered` was the newest
+  // revision the server had: null when the answer is as new as the client.
+  const Snapshot* NewerThanAnswer(const std::string& member, std::uint64_t delivered) const;
+  // Game and InsertGame; the latter waits for the registration `after` first, when it has one.
+  Routine ReceiveGameInfo(ENetworkFunctionType function, std::string url, std::string json,
+                          std::shared_ptr<const Registration> after);
   Routine Placeholder();
   Routine Synchronise();
   // Posts the snapshot's two records in turn; how far they got.
@@ -121,8 +166,12 @@ private:
   static NetworkManager* m_Instance;
 
   std::string token_;
-  std::string sessionMember_;        // the e-mail address the token belongs to
-  std::optional<Snapshot> pending_;  // the newest change, not sent yet
-  std::optional<Snapshot> sending_;  // the one being sent
+  std::string sessionMember_;                   // the e-mail address the token belongs to
+  std::optional<Snapshot> pending_;             // the newest change, not sent yet
+  std::optional<Snapshot> sending_;             // the one being sent
+  std::optional<Snapshot> newest_;              // the newest state given this run (or left unsent before)
+  std::uint64_t revision_ = 0;                  // UpdateUserInfo calls so far
+  std::uint64_t delivered_ = 0;                 // the newest revision the server took or refused
+  std::shared_ptr<Registration> registration_;  // the newest registration started
   RoutineHandle sync_;
 };

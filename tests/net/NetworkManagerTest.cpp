@@ -384,6 +384,37 @@ TEST_F(NetworkManagerTest, AnUnsentUpdateIsSentAfterTheNextSignIn) {
   EXPECT_EQ(peer.receivedOn("/UpdateMember").size(), 1u);
 }
 
+// A sign-in answered while a newer state is on its way to the server carries the server's older
+// records; the client hands on its own state instead (the game record's own fields stay the
+// server's). Once everything it had got through, a sign-in takes the server's records again.
+TEST_F(NetworkManagerTest, ASignInAnswerDuringAnUpdateNeverRollsTheWalletBack) {
+  LoopbackPeer peer;
+  SignIn(peer);                           // the peer answers 700 coins and level 4 on every sign-in
+  peer.Answer("/UpdateMember", 503, "");  // the update stays on its way until the sign-in is through
+  network->UpdateUserInfo(Member(900), Progress(9));
+  ASSERT_TRUE(network->hasUnsentUpdate()) << "the update is in flight while the sign-in is answered";
+  playerInfo.reset();
+  gameInfos.clear();
+  PlayerRegisterInfo credentials = Member(0);
+  Run(network->User(NetworkManager::Url(ENetworkFunctionType::User), DumpJson(Json(credentials))));
+  EXPECT_TRUE(network->hasUnsentUpdate());
+  peer.Answer("/UpdateMember", 200, "");
+  ASSERT_TRUE(RunFramesUntil(engine, [&] { return !network->hasUnsentUpdate(); }));
+  ASSERT_TRUE(playerInfo);
+  EXPECT_EQ(playerInfo->gamepoint, 900);
+  ASSERT_EQ(gameInfos.size(), 1u);
+  EXPECT_EQ(gameInfos[0].second.gamelevels, 9);
+  EXPECT_EQ(gameInfos[0].second.seq, 3);
+
+  playerInfo.reset();
+  gameInfos.clear();
+  Run(network->User(NetworkManager::Url(ENetworkFunctionType::User), DumpJson(Json(credentials))));
+  ASSERT_TRUE(playerInfo);
+  EXPECT_EQ(playerInfo->gamepoint, 700) << "nothing newer was waiting: the server's record is taken";
+  ASSERT_EQ(gameInfos.size(), 1u);
+  EXPECT_EQ(gameInfos[0].second.gamelevels, 4);
+}
+
 TEST(ServerAnswersTest, LoggedAnswersLeaveSecretsOut) {
   struct Case {
     std::string body;

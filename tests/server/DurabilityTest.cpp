@@ -11,6 +11,8 @@
 #include "support/ServerFixture.h"
 #include "support/ServerProcess.h"
 
+using test_support::ServerProcess;
+
 namespace {
 
 class ServerDurability : public OnEveryStore {};
