@@ -15,13 +15,8 @@ if(SLOTS_WERROR)
   target_compile_options(slots_options INTERFACE -Werror)
 endif()
 if(SLOTS_SANITIZE)
-  # AddressSanitizer everywhere. UndefinedBehaviorSanitizer on the code under test only (every
-  # target but the tests): a test file is mostly GoogleTest macro expansion, whose checks cost a
-  # tenth of this build and guard nothing of the game's. The undefined-behaviour runtime is linked
-  # into every program all the same, as the game's own objects in each need it.
-  set(SLOTS_UBSAN_FLAGS -fsanitize=undefined -fno-sanitize-recover=undefined)
-  target_compile_options(slots_options INTERFACE -fsanitize=address -fno-omit-frame-pointer
-    "$<$<NOT:$<PATH:IS_PREFIX,NORMALIZE,${CMAKE_SOURCE_DIR}/tests,$<TARGET_PROPERTY:SOURCE_DIR>>>:${SLOTS_UBSAN_FLAGS}>")
+  target_compile_options(slots_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
   target_link_options(slots_options INTERFACE -fsanitize=address,undefined)
 endif()
 
