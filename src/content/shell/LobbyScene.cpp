@@ -8,7 +8,9 @@
 #include <fmt/format.h>
 
 #include "content/SceneNames.h"
+#include "content/debug/DebugTools.h"
 #include "content/popups/PopupLayer.h"
+#include "content/popups/PopupShell.h"
 #include "content/popups/PopupWidgets.h"
 #include "content/shell/LobbyBanner.h"
 #include "content/shell/LobbyTiles.h"
@@ -19,18 +21,27 @@
 #include "content/slots/HudContentArt.h"
 #include "content/slots/SlotArt.h"
 #include "content/slots/SlotSoundContent.h"
+#include "debug/Console.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/scene/LobbyCanvas.h"
 #include "shell/scene/Main_Play_Lobby.h"
 #include "shell/stage/FreeBonus.h"
 #include "slot/config/MachineConfig.h"
 #include "slot/wallet/SlotPlayer.h"
+#include "slot_ui/lobby/GuiSlider.h"
 #include "slot_ui/lobby/LobbyController.h"
+#include "slot_ui/lobby/LobbyMenuController.h"
+#include "slot_ui/lobby/MenuButtonTransition.h"
+#include "slot_ui/lobby/SceneLoader.h"
+#include "slot_ui/lobby/SimpleSlider.h"
+#include "slot_ui/popups/GuiFader.h"
 #include "slot_ui/rewards/DailyRewardController.h"
 #include "slot_ui/rewards/RewardTimer.h"
 #include "slot_ui/sound/ButtonClickSound.h"
@@ -40,6 +51,7 @@ namespace {
 using PopupWidgets::Element;
 using PopupWidgets::Label;
 using Zelto::LobbyController;
+using Zelto::LobbyMenuController;
 
 // The lobby's own colours: those of the popup windows, over the night sky of the sign-in.
 constexpr ArtThemeId kLobbyTheme = ArtThemeId::Amethyst;
@@ -200,12 +212,77 @@ TopBar BuildTopBar(Main_Play_Lobby& lobby, GameObject& root) {
   top.deal = &LobbyButton(bar, "Deal", "", ArtHue::Red, {255.0f, y}, {250.0f, 96.0f}, {});
   Label(top.deal->gameObject(), "DealCaption", "BIG DEAL", {0.0f, 20.0f}, {230.0f, 34.0f},
         {.fontSize = 26, .color = PopupWidgets::kGold, .bold = true});
-  top.dealTime = &Label(top.deal->gameObject(), "DealTimeText", "", {0.0f, -14.0f}, {230.0f, 40.0f},
+  top.dealTime = &Label(top.deal->gameObject(), "DealTimeText", "--:--:--", {0.0f, -14.0f}, {230.0f, 40.0f},
                         {.fontSize = 32, .color = PopupWidgets::kCream, .bold = true});
 
   top.shop = &LobbyButton(bar, "Shop", "SHOP", ArtHue::Green, {560.0f, y}, {230.0f, 84.0f}, {});
   top.menu = &LobbyButton(bar, "MainMenu", "MENU", ArtHue::Blue, {810.0f, y}, {230.0f, 84.0f}, {});
   return top;
+}
+
+// The lobby menu on the top bar: its read-outs, the deal countdown and the bar's buttons.
+void BindLobbyMenu(const TopBar& top) {
+  auto& menu = top.bar->AddComponent<LobbyMenuController>();
+  menu.levelSlider = Ref<Image>(*top.levelFill);
+  menu.LevelNumberText = Ref<Text>(*top.levelNumber);
+  menu.BalanceSumText = Ref<Text>(*top.balance);
+  menu.DealTimeText = Ref<Text>(*top.dealTime);
+  menu.enableTimer = true;
+  menu.createNewTimer = false;  // the deal runs on across visits and restarts
+  menu.clearLogConsole = [] {
+    if (DebugTools* tools = DebugTools::Instance()) {
+      if (Console* console = tools->console()) console->ClearLogs();
+    }
+  };
+  top.level->onClick.Add(Call(menu, &LobbyMenuController::Level_Click));
+  top.deal->onClick.Add([ref = Ref<LobbyMenuController>(menu)] {
+    if (LobbyMenuController* target = ref.get()) target->Deal_Click(0);
+  });
+  top.shop->onClick.Add(Call(menu, &LobbyMenuController::Shop_Click));
+  top.menu->onClick.Add(Call(menu, &LobbyMenuController::MainMenu_Click));
+  // The menu buttons' captions turn gold while pressed.
+  for (Button* button : {top.deal, top.shop, top.menu}) {
+    auto& look = button->gameObject().AddComponent<Zelto::MenuButtonTransition>();
+    look.pressedFontMat = PopupWidgets::kGold;
+  }
+}
+
+// The banner carousel, turning every 3 s; a press on it opens the shop.
+void AddBannerCarousel(GameObject& root, LobbyController& controller) {
+  const LobbyBanner::Carousel carousel =
+      LobbyBanner::Build(root, kBannerCentre, kBannerSize, Call(controller, &LobbyController::Slider_Click));
+  auto& slider = carousel.parent->gameObject().AddComponent<Zelto::GuiSlider>();
+  slider.sliderTransforms = carousel.panels;
+  slider.navs = carousel.dots;
+  slider.emptyNav = carousel.emptyDot;
+  slider.fullNav = carousel.fullDot;
+}
+
+// The loading screen of the lobby's loader (LobbyController::SceneLoad): a panel with a bar
+// over everything, hidden until a load opens it.
+void AddLoadingScreen(Scene& scene) {
+  GameObject& canvasObject = scene.CreateGameObject("LoadingCanvas");
+  canvasObject.AddComponent<Canvas>().sortingOrder = 200;  // above the popups
+  canvasObject.AddComponent<RectTransform>().SetAnchorsStretch();
+  auto& loader = canvasObject.AddComponent<Zelto::SceneLoader>();
+  const WindowShell shell = MakeWindowShell("LoadGroup", {760.0f, 260.0f}, Zelto::WindowOpions{});
+  shell.root.transform().SetParent(&canvasObject.transform(), false);
+  AddTitle(shell, "LOADING");
+  GameObject& track = Element(shell.panel, "LoadingTrack", {0.0f, -50.0f}, {560.0f, 44.0f});
+  Image& trackImage = track.AddComponent<Image>();
+  trackImage.sprite = ShellArt::BarTrack(560, 44);
+  trackImage.raycastTarget = false;
+  Image& fill = Picture(track, "LoadingFill", ShellArt::GoldBar(), {0.0f, 0.0f}, {544.0f, 30.0f}, ImageType::Filled);
+  fill.fillMethod = FillMethod::Horizontal;
+  fill.fillOrigin = 0;
+  fill.fillAmount = 0.0f;
+  auto& bar = track.AddComponent<Zelto::SimpleSlider>();
+  bar.fillImage = Ref<Image>(fill);
+  loader.simpleSlider = Ref<Zelto::SimpleSlider>(bar);
+  loader.LoadGroup = Ref<Zelto::GuiFader>(shell.fader);
+  // Out of sight until the loader opens it.
+  shell.panel.SetActive(false);
+  shell.fader.background->SetActive(false);
 }
 
 // The machines in rows of four; the last row's tiles are centred.
@@ -284,11 +361,12 @@ void BuildLobbyScene(Scene& scene) {
   lobby.m_BackScene = kLoginSceneName;
   lobby.m_PlayScene = kBaccaratSceneName;
 
-  LobbyBanner::Build(root, kBannerCentre, kBannerSize, Call(controller, &LobbyController::Slider_Click));
+  AddBannerCarousel(root, controller);
   BuildMachineGrid(root, controller);
-  BuildTopBar(lobby, root);
+  BindLobbyMenu(BuildTopBar(lobby, root));
   BuildBottomBar(lobby, root);
 
   AddDailyReward(scene);
   AddPopupLayer(scene);
+  AddLoadingScreen(scene);
 }

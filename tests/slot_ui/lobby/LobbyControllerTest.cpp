@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "slot_ui/lobby/SceneLoader.h"
 
 using namespace Zelto;
 
@@ -16,15 +17,21 @@ namespace {
 
 using Load = void (LobbyController::*)();
 
-// Every scene the lobby can reach, each empty but for its name; the lobby holds the controller.
+// Every scene the lobby can reach, each empty but for its name; the lobby holds the controller
+// (and, when asked, a loading screen).
 struct LobbyScenes {
   static constexpr const char* kMachines[] = {"Slot_3X3",        "Slot_3X3_Bonusgame", "Slot_3X5",  "Slot_3X5All",
                                               "Slot_3X5Jackpot", "Slot_4X5",           "Slot_12321"};
   Engine engine;
 
+  bool withLoader = false;  // the lobby has a loading screen
+
   LobbyScenes() {
-    SceneManager::Register("Lobby",
-                           [](Scene& scene) { scene.CreateGameObject("Lobby").AddComponent<LobbyController>(); });
+    SceneManager::Register("Lobby", [this](Scene& scene) {
+      GameObject& lobby = scene.CreateGameObject("Lobby");
+      lobby.AddComponent<LobbyController>();
+      if (withLoader) lobby.AddComponent<SceneLoader>();
+    });
     for (const char* name : kMachines) SceneManager::Register(name, [](Scene&) {});
   }
 
@@ -58,6 +65,26 @@ TEST(LobbyController, EachMachineButtonOpensItsOwnScene) {
     scenes.engine.Frame();
     EXPECT_EQ(SceneManager::GetActiveScene().name(), c.scene);
   }
+}
+
+// Through the loading screen the machine comes only once the bar has filled in its hundred steps
+// (one a frame here); a lobby without one stays where it is.
+TEST(LobbyController, SceneLoadOpensTheSceneOfThatIndexBehindTheLoadingScreen) {
+  LobbyScenes scenes;
+  scenes.withLoader = true;
+  LobbyController& lobby = scenes.OpenLobby();
+  const int index = 3;
+  ASSERT_EQ(SceneManager::SceneNameByBuildIndex(index), "Slot_3X5");
+  lobby.SceneLoad(index);
+  scenes.engine.Step(0.5);
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Lobby") << "the bar is only half full";
+  scenes.engine.Step(2.5);
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Slot_3X5");
+
+  scenes.withLoader = false;
+  scenes.OpenLobby().SceneLoad(index);
+  scenes.engine.Step(3.0);
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Lobby");
 }
 
 TEST(LobbyController, BannerClickOpensTheShopWindowAndNothingWithoutAPopupLayer) {
