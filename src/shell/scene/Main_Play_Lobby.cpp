@@ -9,6 +9,7 @@
 #include "platform/core/Templates.h"
 #include "platform/core/Transform.h"
 #include "platform/log/Debug.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/random/Random.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/EventSystem.h"
@@ -68,6 +69,11 @@ void Main_Play_Lobby::SetPlayerAvatar() {
     avatar->transform().SetLocalPosition(pivot->localPosition());
     avatar->transform().SetLocalRotation(pivot->localRotation());
     avatar->transform().SetLocalScale(pivot->localScale());
+  }
+  // A display model: it stays where the pivot put it, whatever its controller does.
+  for (Rigidbody* body : avatar->GetComponentsInChildren<Rigidbody>(true)) {
+    body->isKinematic = true;
+    body->useGravity = false;
   }
 }
 

@@ -40,7 +40,8 @@ public:
   std::string m_PlayScene;
 
   void SetPlayerInfo();
-  // Shows the template "Player/" + the member's animal at the pivot.
+  // Shows the template "Player/" + the member's animal at the pivot, as a display model: its
+  // rigid bodies are made kinematic, without gravity.
   void SetPlayerAvatar();
   // One of the four attacks, drawn uniformly.
   void PlayRandomAnimation();

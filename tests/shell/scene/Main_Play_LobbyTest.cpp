@@ -12,6 +12,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/random/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -93,7 +94,11 @@ TEST_F(LobbyTest, AFinishedSceneLoadShowsTheMembersNameLevelOneAndGroupedPoints)
 
 TEST_F(LobbyTest, TheAvatarTemplateOfTheMembersAnimalStandsAtThePivotAndDragsTurnTheCrocodile) {
   for (const char* path : {"Player/TRex", "Player/Crocodile"}) {
-    Templates::Register(path, [](Scene& scene) -> GameObject& { return scene.CreateGameObject("Template"); });
+    Templates::Register(path, [](Scene& scene) -> GameObject& {
+      GameObject& root = scene.CreateGameObject("Template");
+      root.AddComponent<Rigidbody>();
+      return root;
+    });
   }
   GameManager::Get()->m_PlayerInfo.animaltype = 9;
   Main_Play_Lobby& lobby = OpenLobby();
@@ -102,6 +107,12 @@ TEST_F(LobbyTest, TheAvatarTemplateOfTheMembersAnimalStandsAtThePivotAndDragsTur
   ASSERT_NE(trex, nullptr);
   EXPECT_EQ(trex->transform().localPosition(), Vector3(1.0f, -2.0f, 3.0f));
   EXPECT_EQ(trex->transform().localScale(), Vector3(0.5f, 0.5f, 0.5f));
+  // A display model: it neither falls nor moves by itself.
+  const Rigidbody& body = *trex->GetComponent<Rigidbody>();
+  EXPECT_TRUE(body.isKinematic);
+  EXPECT_FALSE(body.useGravity);
+  engine.RunFrames(30);
+  EXPECT_EQ(trex->transform().localPosition(), Vector3(1.0f, -2.0f, 3.0f));
 
   PointerEventData drag;
   drag.delta = {30.0f, 5.0f};
