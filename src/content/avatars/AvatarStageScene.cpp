@@ -14,6 +14,7 @@
 #include "platform/core/Templates.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -30,9 +31,39 @@ struct Row {
 };
 
 constexpr std::array<Row, 2> kRows{{
-    {2.5f, {"Cat", "Crocodile", "Dog", "Elephant", "Giraffe", "Hippo", "Lion", "Owl"}},
-    {-6.5f, {"Rat", "TRex", "Triceratops", "Turtle", "Velociraptor", "Mosa", "Pterodactyl", "TRaxBabe"}},
+    {3.5f, {"Cat", "Crocodile", "Dog", "Elephant", "Giraffe", "Hippo", "Lion", "Owl"}},
+    {-5.0f, {"Rat", "TRex", "Triceratops", "Turtle", "Velociraptor", "Mosa", "Pterodactyl", "TRaxBabe"}},
 }};
+
+// The operations the keys do not reach, as buttons for every animal on the stage.
+struct StageButton {
+  const char* name;
+  const char* caption;
+  ArtHue hue;
+  void (*act)(AnimalController&);
+};
+
+constexpr std::array<StageButton, 6> kButtons{{
+    {"ButtonCombo", "COMBO", ArtHue::Red, [](AnimalController& a) { a.ComboAttack(); }},
+    {"ButtonRanged", "RANGED", ArtHue::Orange, [](AnimalController& a) { a.RangedAttack(); }},
+    {"ButtonMoveAttack", "CHARGE", ArtHue::Gold, [](AnimalController& a) { a.MoveAttack(); }},
+    {"ButtonSpecial", "SPECIAL", ArtHue::Purple, [](AnimalController& a) { a.SpecialAttack(); }},
+    {"ButtonDash", "DASH", ArtHue::Cyan, [](AnimalController& a) { a.StartDash(1); }},
+    {"ButtonJump", "JUMP", ArtHue::Green, [](AnimalController& a) { a.ButtonJump(); }},
+}};
+
+void AddButtons(GameObject& root) {
+  for (std::size_t i = 0; i < kButtons.size(); ++i) {
+    const StageButton& button = kButtons[i];
+    const float x = (static_cast<float>(i) - 2.5f) * 250.0f;
+    PopupWidgets::CandyButton(
+        root, button.name, button.caption, button.hue, {x, -425.0f}, {220.0f, 70.0f}, [act = button.act] {
+          for (AnimalController* animal : SceneManager::GetActiveScene().FindObjectsOfType<AnimalController>()) {
+            act(*animal);
+          }
+        });
+  }
+}
 
 constexpr const char* kKeys = "Arrows walk   Space jump   Z X C V attacks   O death   P revival   I hit";
 
@@ -44,6 +75,7 @@ void BuildAvatarStageScene(Scene& scene) {
   camera.clearFlags = CameraClearFlags::SolidColor;
   camera.backgroundColor = {0.10f, 0.06f, 0.20f, 1.0f};
 
+  scene.CreateGameObject("EventSystem").AddComponent<EventSystem>();
   GameObject& canvas = scene.CreateGameObject("AvatarCanvas");
   canvas.AddComponent<Canvas>();
   canvas.AddComponent<RectTransform>().SetAnchorsStretch();
@@ -52,9 +84,10 @@ void BuildAvatarStageScene(Scene& scene) {
                       {.fontSize = 64, .color = PopupWidgets::kGold, .bold = true});
   PopupWidgets::Label(root, "AvatarKeys", kKeys, {0.0f, 410.0f}, {1800.0f, 50.0f},
                       {.fontSize = 32, .color = PopupWidgets::kSoft});
-  Text& status = PopupWidgets::Label(root, "AvatarStatus", "", {0.0f, -500.0f}, {1200.0f, 56.0f},
-                                     {.fontSize = 38, .color = PopupWidgets::kCream, .bold = true});
+  Text& status = PopupWidgets::Label(root, "AvatarStatus", "", {0.0f, -500.0f}, {1200.0f, 50.0f},
+                                     {.fontSize = 34, .color = PopupWidgets::kCream, .bold = true});
 
+  AddButtons(root);
   Ref<AvatarPuppet> cat;
   for (const Row& row : kRows) {
     AddAvatarStage(scene, {0.0f, row.top, 0.0f}, 8.0f * kRowSpacing + 1.0f);

@@ -16,6 +16,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/SpriteRenderer.h"
 #include "shell/GameEnums.h"
+#include "shell/GameManager.h"
+#include "shell/scene/Main_Play_Lobby.h"
 
 namespace {
 
@@ -157,6 +159,45 @@ TEST_F(AvatarContentTest, TheLobbysAttacksReachTheBabeOnly) {
   EXPECT_EQ(babe.GetComponent<Animator>()->GetInteger("Attack"), 5);
   EXPECT_TRUE(babe.GetComponent<AnimalController>()->m_IsStunned);
   EXPECT_EQ(cat.GetComponent<Animator>()->GetInteger("Attack"), 0);
+}
+
+TEST_F(AvatarContentTest, TheLobbyShowsTheMembersAnimalStillOnTheStageAndItsAttacksReachTheBabe) {
+  SceneManager::Register("LobbyStage", [](Scene& scene) {
+    scene.CreateGameObject("GameManager").AddComponent<GameManager>();
+    const AvatarStage stage = AddAvatarStage(scene, {4, -2, 0}, 10);
+    auto& lobby = scene.CreateGameObject("Lobby").AddComponent<Main_Play_Lobby>();
+    lobby.m_PlayerPivot = Ref<Transform>(stage.pivot);
+    lobby.m_PlayAttack = [](int attack) { PlayAvatarAttack(attack); };
+  });
+  SceneManager::LoadScene("LobbyStage");
+  engine.Frame();
+  GameManager::Get()->m_PlayerInfo.animaltype = static_cast<int>(EPlayerType::Crocodile);
+  auto& lobby = *GameObject::Find("Lobby")->GetComponent<Main_Play_Lobby>();
+  lobby.SetPlayerAvatar();
+  GameObject& shown = *GameObject::Find("Crocodile");
+  GameObject& babe = Show("Player/TRaxBabe", {7, -2, 0});
+  engine.Step(1.0);
+  // A display model: on the pivot, where neither gravity nor the controller moves it.
+  EXPECT_EQ(shown.transform().position(), Vector3(4, -2, 0));
+  EXPECT_TRUE(shown.GetComponent<Rigidbody>()->isKinematic);
+  EXPECT_TRUE(shown.GetComponent<Crocodile>()->m_IsGrounded);
+  PointerEventData drag;
+  drag.delta = {-90, 0};
+  lobby.OnDrag(drag);
+  engine.Frame();
+  EXPECT_TRUE(shown.transform().Find("Figure")->gameObject().GetComponent<SpriteRenderer>()->flipX);  // looks right
+  // Its jump still shows: the figure hops in place.
+  shown.GetComponent<Crocodile>()->ButtonJump();
+  engine.Step(0.2);
+  EXPECT_EQ(PuppetOf(shown).pose(), "jump");
+  EXPECT_GT(shown.transform().Find("Figure")->position().y, -1.5f);
+  EXPECT_EQ(shown.transform().position(), Vector3(4, -2, 0));
+
+  lobby.PlayRandomAnimation();
+  const int attack = babe.GetComponent<Animator>()->GetInteger("Attack");
+  EXPECT_GE(attack, 4);
+  EXPECT_LE(attack, 7);
+  EXPECT_EQ(shown.GetComponent<Animator>()->GetInteger("Attack"), 0);
 }
 
 }  // namespace
