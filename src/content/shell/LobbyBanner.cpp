@@ -1,5 +1,6 @@
 #include "content/shell/LobbyBanner.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -52,13 +53,17 @@ void BuildPanel(GameObject& slot, const Banner& banner, Vector2 size) {
   body.sprite = kit.Panel(banner.theme, 420, 600);
   body.type = ImageType::Sliced;
   body.raycastTarget = false;
-  Image& symbol = Element(slot, "Symbol", {0.0f, inner.y * 0.18f}, {230.0f, 230.0f}).AddComponent<Image>();
+  // From the top down: the symbol, the title over its rule, the line; the hint at the foot.
+  const float symbolSize = std::min(230.0f, inner.y * 0.4f);
+  const float symbolY = inner.y / 2.0f - 16.0f - symbolSize / 2.0f;
+  Image& symbol = Element(slot, "Symbol", {0.0f, symbolY}, {symbolSize, symbolSize}).AddComponent<Image>();
   symbol.sprite = kit.Symbol(banner.symbol, 256);
   symbol.raycastTarget = false;
-  Label(slot, "Title", banner.title, {0.0f, -inner.y * 0.14f}, {inner.x - 40.0f, 64.0f},
+  const float titleY = symbolY - symbolSize / 2.0f - 40.0f;
+  Label(slot, "Title", banner.title, {0.0f, titleY}, {inner.x - 40.0f, 64.0f},
         {.fontSize = 48, .color = PopupWidgets::kGold, .bold = true});
-  PopupWidgets::Rule(slot, {0.0f, -inner.y * 0.14f - 40.0f}, inner.x - 120.0f);
-  Label(slot, "Line", banner.line, {0.0f, -inner.y * 0.29f}, {inner.x - 40.0f, 100.0f},
+  PopupWidgets::Rule(slot, {0.0f, titleY - 40.0f}, inner.x - 120.0f);
+  Label(slot, "Line", banner.line, {0.0f, titleY - 96.0f}, {inner.x - 40.0f, 100.0f},
         {.fontSize = 32, .color = PopupWidgets::kCream, .bold = true});
   Label(slot, "Hint", "TAP TO OPEN THE SHOP", {0.0f, -inner.y / 2.0f + 56.0f}, {inner.x - 40.0f, 40.0f},
         {.fontSize = 24, .color = PopupWidgets::kSoft, .bold = true});

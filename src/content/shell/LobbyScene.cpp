@@ -8,11 +8,13 @@
 #include <fmt/format.h>
 
 #include "content/SceneNames.h"
+#include "content/avatars/AvatarContent.h"
 #include "content/debug/DebugTools.h"
 #include "content/popups/PopupLayer.h"
 #include "content/popups/PopupShell.h"
 #include "content/popups/PopupWidgets.h"
 #include "content/shell/LobbyBanner.h"
+#include "content/shell/LobbyStage.h"
 #include "content/shell/LobbyTiles.h"
 #include "content/shell/PersistentServices.h"
 #include "content/shell/RewardCountdown.h"
@@ -21,12 +23,18 @@
 #include "content/slots/HudContentArt.h"
 #include "content/slots/SlotArt.h"
 #include "content/slots/SlotSoundContent.h"
+#include "content/wheel/WheelContent.h"
 #include "debug/Console.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SortingLayer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -45,6 +53,7 @@
 #include "slot_ui/rewards/DailyRewardController.h"
 #include "slot_ui/rewards/RewardTimer.h"
 #include "slot_ui/sound/ButtonClickSound.h"
+#include "wheel/MiniGameInstantiator.h"
 
 namespace {
 
@@ -57,11 +66,22 @@ using Zelto::LobbyMenuController;
 constexpr ArtThemeId kLobbyTheme = ArtThemeId::Amethyst;
 
 // Canvas units (1920 x 1080) from the screen's centre, y up: the bars along the top and bottom
-// edges, the banner carousel in the left column and the machines in a grid of four columns.
+// edges, the banner carousel over the avatar's stage in the left column and the machines in a
+// grid of four columns.
 constexpr float kTopBarY = 470.0f;
 constexpr float kBottomBarY = -470.0f;
-constexpr Vector2 kBannerCentre{-730.0f, 50.0f};
-constexpr Vector2 kBannerSize{460.0f, 700.0f};
+constexpr Vector2 kBannerCentre{-730.0f, 150.0f};
+constexpr Vector2 kBannerSize{460.0f, 500.0f};
+// The avatar's stage: the middle of its top face, and its width. Nothing of the canvas lies
+// over the stage and the room above it (up to the carousel's dots), or the world would not show.
+constexpr Vector2 kStageTop{-730.0f, -345.0f};
+constexpr float kStageWidth = 360.0f;
+constexpr float kStageRoomTop = -150.0f;
+constexpr float kStageRoomBottom = -400.0f;
+// The world the lobby's camera sees is 24 units tall over the canvas' 1080.
+constexpr float kCanvasPerWorld = 1080.0f / 24.0f;
+// The avatars are made about 3 units tall; the stage shows them a little larger.
+constexpr float kAvatarScale = 1.2f;
 constexpr Vector2 kTileSize{330.0f, 360.0f};
 constexpr float kTileGap = 20.0f;
 constexpr Vector2 kGridCentre{222.0f, 10.0f};
@@ -137,6 +157,49 @@ Zelto::SlotPlayer& AddLobbyWallet(Scene& scene) {
   wallet.Configure(config);
   wallet.BindJackPots(SceneName(ESceneType::Lobby), Zelto::SlotControllerConfig{});
   return wallet;
+}
+
+Vector2 CanvasToWorld(Vector2 canvas) { return canvas / kCanvasPerWorld; }
+
+// The sky's camera draws the sky alone, and a second camera the rest of the world over it (the
+// avatar's stage on the default layer, the prize wheel on its own), as the layers' order says.
+void AddFrontCamera(Scene& scene, const SpriteRenderer& sky) {
+  SortingLayer::Register(kWheelLayer);
+  Camera* skyCamera = scene.FindObjectOfType<Camera>(true);
+  if (skyCamera == nullptr) return;
+  skyCamera->cullingLayers = {sky.sortingLayerID};
+  GameObject& object = scene.CreateGameObject("FrontCamera");
+  object.transform().SetPosition(skyCamera->transform().position());
+  Camera& front = object.AddComponent<Camera>();
+  front.orthographicSize = skyCamera->orthographicSize;
+  front.depth = skyCamera->depth + 1.0f;
+  front.clearFlags = CameraClearFlags::Nothing;
+  for (int id = 0; id < SortingLayer::layerCount(); ++id) {
+    if (id != sky.sortingLayerID) front.cullingLayers.push_back(id);
+  }
+}
+
+// The prize wheel the free bonus opens, paying into the lobby's wallet. The lobby plays no
+// machine, so no row of a machine starts it.
+ZeltoFW::MiniGameInstantiator& AddPrizeWheel(Scene& scene) {
+  Zelto::MachineConfig noMachine;
+  BuildMiniGame(scene, noMachine);
+  return *scene.FindObjectOfType<ZeltoFW::MiniGameInstantiator>(true);
+}
+
+// The avatar's stage in the left column; the lobby shows the member's animal on it once it has
+// started, and a press held on the stage turns the crocodile as a drag does.
+void AddAvatar(Scene& scene, Main_Play_Lobby& lobby) {
+  const Vector2 top = CanvasToWorld(kStageTop);
+  const AvatarStage stage = AddAvatarStage(scene, {top.x, top.y, 0.0f}, kStageWidth / kCanvasPerWorld);
+  stage.pivot.SetLocalScale(Vector3(kAvatarScale));
+  lobby.m_PlayerPivot = Ref<Transform>(stage.pivot);
+  lobby.m_PlayAttack = [](int attack) { PlayAvatarAttack(attack); };
+  // The lobby's object lies at the world's origin, so the box's offset is its place.
+  auto& collider = lobby.gameObject().AddComponent<BoxCollider2D>();
+  collider.size = CanvasToWorld({kStageWidth, kStageRoomTop - kStageRoomBottom});
+  collider.offset = CanvasToWorld({kStageTop.x, (kStageRoomTop + kStageRoomBottom) / 2.0f});
+  scene.CreateGameObject("LobbyAvatar").AddComponent<LobbyAvatarShow>().lobby = Ref<Main_Play_Lobby>(lobby);
 }
 
 // The daily reward, paid when its timer passes: on the first visit of the day the countdown
@@ -318,7 +381,8 @@ void BuildBottomBar(Main_Play_Lobby& lobby, GameObject& root) {
   LobbyButton(bar, "ButtonBack", "BACK", ArtHue::Purple, {-820.0f, y}, {220.0f, 84.0f},
               Call(lobby, &Main_Play_Lobby::ButtonBack));
 
-  // The free bonus: the time waited so far until it is due, then its button.
+  // The free bonus: the time waited so far until it is due, then its button, which opens the
+  // prize wheel.
   GameObject& bonusObject = Element(bar, "FreeBonus", {-340.0f, y}, {520.0f, 110.0f});
   auto& bonus = bonusObject.AddComponent<FreeBonus>();
   Caption(bonusObject, "FreeBonusCaption", "FREE BONUS", {-140.0f, 18.0f}, 220.0f, 28);
@@ -347,8 +411,10 @@ void BuildBottomBar(Main_Play_Lobby& lobby, GameObject& root) {
 void BuildLobbyScene(Scene& scene) {
   AddPersistentServices(scene);
   SpriteRenderer& sky = ShellStage::AddSky(scene);
+  AddFrontCamera(scene, sky);
   AddLobbyWallet(scene);
   BuildSlotSounds(scene);
+  ZeltoFW::MiniGameInstantiator& wheel = AddPrizeWheel(scene);
   auto& controller = scene.CreateGameObject("LobbyController").AddComponent<LobbyController>();
 
   GameObject& root = ShellStage::AddCanvas(scene, "Lobby");
@@ -361,10 +427,18 @@ void BuildLobbyScene(Scene& scene) {
   lobby.m_BackScene = kLoginSceneName;
   lobby.m_PlayScene = kBaccaratSceneName;
 
-  AddBannerCarousel(root, controller);
-  BuildMachineGrid(root, controller);
+  // The screen's middle, between the bars: out of the wheel's way while it is up.
+  GameObject& middle = PopupWidgets::Stretched(root, "LobbyMiddle");
+  auto& gap = root.AddComponent<LobbyWheelGap>();
+  gap.wheel = Ref<ZeltoFW::MiniGameInstantiator>(wheel);
+  gap.middle = Ref<CanvasGroup>(middle.AddComponent<CanvasGroup>());
+  gap.dragArea = Ref<Image>(dragArea);
+  AddBannerCarousel(middle, controller);
+  BuildMachineGrid(middle, controller);
   BindLobbyMenu(BuildTopBar(lobby, root));
   BuildBottomBar(lobby, root);
+  BindFreeBonusToWheel(scene);
+  AddAvatar(scene, lobby);
 
   AddDailyReward(scene);
   AddPopupLayer(scene);

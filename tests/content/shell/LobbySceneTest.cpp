@@ -1,17 +1,25 @@
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "content/avatars/AvatarContent.h"
 #include "content/shell/ShellScenes.h"
 #include "content/slots/SlotScenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Transform.h"
+#include "platform/input/InputSimulator.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/resources/Resources.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/PointerRaycast.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiAutomation.h"
+#include "shell/GameManager.h"
 
 namespace {
 
@@ -22,6 +30,7 @@ struct LobbySceneTest : ::testing::Test {
     Screen::SetSize(1280, 720);
     RegisterShellScenes();
     RegisterSlotScenes();
+    RegisterAvatarContent();
   }
   Scene& OpenLobby() {
     EXPECT_TRUE(SceneManager::LoadScene("Lobby"));
@@ -60,6 +69,64 @@ TEST_F(LobbySceneTest, TilesLieOnScreenAndApart) {
     EXPECT_GE(r.width, 200.0f) << machine;
     for (const Rect& other : tiles) EXPECT_FALSE(r.Overlaps(other)) << machine;
     tiles.push_back(r);
+  }
+}
+
+// The free bonus opens the wheel over the lobby: while it is up the machines let the pointer
+// through to its hub, and once it is gone they take it again.
+TEST_F(LobbySceneTest, TheWheelHasTheMiddleOfTheLobbyWhileItIsUp) {
+  Settings::SetString("TimeOffset", "20000101000000");  // the bonus is long due
+  Scene& lobby = OpenLobby();
+  GameObject* take = lobby.Find("ButtonFree");
+  GameObject* tile = lobby.Find("Slot_3X3");
+  ASSERT_NE(take, nullptr);
+  ASSERT_NE(tile, nullptr);
+  ASSERT_EQ(UiAutomation::Click(*take), std::nullopt);
+  engine.RunFrames(2);
+  GameObject* hub = lobby.Find("WheelSpinButton");
+  ASSERT_NE(hub, nullptr);
+  engine.Step(0.3);  // grown in
+  EXPECT_EQ(UiAutomation::CheckReachable(*hub), std::nullopt);
+  EXPECT_NE(UiAutomation::CheckReachable(*tile), std::nullopt);
+  engine.Step(5.0);
+  EXPECT_EQ(lobby.Find("FortuneWheel"), nullptr);
+  EXPECT_EQ(UiAutomation::CheckReachable(*tile), std::nullopt);
+}
+
+// The member's animal stands where no part of the canvas but the lobby's own transparent drag
+// area lies over it; a press held there turns the crocodile, one held just above the stage not.
+TEST_F(LobbySceneTest, APressHeldOnTheAvatarsStageTurnsTheCrocodile) {
+  OpenLobby();
+  ASSERT_NE(GameManager::Get(), nullptr);
+  GameManager::Get()->m_PlayerInfo.animaltype = 1;
+  Scene& lobby = OpenLobby();
+  GameObject* crocodile = lobby.Find("Crocodile");
+  ASSERT_NE(crocodile, nullptr);
+  const Camera* camera = Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const auto onScreen = camera->WorldToScreenPoint(crocodile->transform().position() + Vector3(0.0f, 1.0f, 0.0f));
+  ASSERT_TRUE(onScreen.has_value());
+  const Vector2 avatar = onScreen->pixel;
+  const auto ui = RaycastUi(avatar);
+  ASSERT_TRUE(ui.has_value());
+  EXPECT_EQ(ui->object->name(), "Lobby");
+
+  struct Case {
+    const char* where;
+    Vector2 pixel;
+    bool turns;
+  };
+  // Canvas (-730, -125): between the carousel's dots and the stage, at 1280 x 720.
+  const Vector2 aboveStage{640.0f - 730.0f * 2.0f / 3.0f, 360.0f + 125.0f * 2.0f / 3.0f};
+  for (const Case& c : {Case{"stage", avatar, true}, Case{"above the stage", aboveStage, false}}) {
+    SCOPED_TRACE(c.where);
+    const Quaternion before = crocodile->transform().localRotation();
+    InputSimulator::PressMouse(c.pixel);
+    engine.RunFrames(10);
+    InputSimulator::ReleaseMouse(c.pixel);
+    engine.RunFrames(2);
+    const float turned = std::abs(glm::dot(before, crocodile->transform().localRotation()));
+    EXPECT_EQ(turned < 0.9999f, c.turns) << turned;
   }
 }
 
