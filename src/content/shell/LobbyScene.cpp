@@ -292,10 +292,16 @@ void BindLobbyMenu(const TopBar& top) {
   menu.DealTimeText = Ref<Text>(*top.dealTime);
   menu.enableTimer = true;
   menu.createNewTimer = false;  // the deal runs on across visits and restarts
-  menu.clearLogConsole = [] {
-    if (DebugTools* tools = DebugTools::Instance()) {
-      if (Console* console = tools->console()) console->ClearLogs();
+  // The log console the developer sees here: the lobby's own, else the debug tools' (which
+  // stands aside while a scene has its own).
+  menu.clearLogConsole = [ref = Ref<LobbyMenuController>(menu)] {
+    const LobbyMenuController* target = ref.get();
+    if (target == nullptr) return;
+    Console* console = target->gameObject().scene().FindObjectOfType<Console>(true);
+    if (console == nullptr) {
+      if (DebugTools* tools = DebugTools::Instance()) console = tools->console();
     }
+    if (console != nullptr) console->ClearLogs();
   };
   top.level->onClick.Add(Call(menu, &LobbyMenuController::Level_Click));
   top.deal->onClick.Add([ref = Ref<LobbyMenuController>(menu)] {

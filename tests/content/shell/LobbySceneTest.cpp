@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "content/avatars/AvatarContent.h"
+#include "content/debug/DebugContent.h"
+#include "content/debug/DebugTools.h"
 #include "content/shell/ShellScenes.h"
 #include "content/slots/SlotScenes.h"
+#include "debug/Console.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputSimulator.h"
+#include "platform/log/Debug.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/resources/Resources.h"
@@ -127,6 +131,36 @@ TEST_F(LobbySceneTest, APressHeldOnTheAvatarsStageTurnsTheCrocodile) {
     engine.RunFrames(2);
     const float turned = std::abs(glm::dot(before, crocodile->transform().localRotation()));
     EXPECT_EQ(turned < 0.9999f, c.turns) << turned;
+  }
+}
+
+bool ConsoleHolds(const Console& console, const std::string& line) {
+  for (const auto& entry : console.logs()) {
+    if (entry.message == line) return true;
+  }
+  return false;
+}
+
+// The main menu clears the log console the developer sees in the lobby: the debug tools' one,
+// or the lobby's own when it has one, which the tools' one then stands aside for.
+TEST_F(LobbySceneTest, TheMainMenuClearsTheLobbysLogConsole) {
+  InstallDebugContent();
+  ASSERT_NE(DebugTools::Instance(), nullptr);
+  DebugTools::Instance()->SetToolsOn(true);
+  for (const bool ownConsole : {false, true}) {
+    SCOPED_TRACE(ownConsole ? "the lobby's own console" : "the debug tools' console");
+    Scene& lobby = OpenLobby();
+    Console* console = DebugTools::Instance()->console();
+    if (ownConsole) {
+      console = &lobby.CreateGameObject("LobbyConsole").AddComponent<Console>();
+      engine.RunFrames(2);
+    }
+    ASSERT_NE(console, nullptr);
+    Debug::Log("lobby line before the menu");
+    ASSERT_TRUE(ConsoleHolds(*console, "lobby line before the menu"));
+    ASSERT_EQ(UiAutomation::Click(*lobby.Find("MainMenu")), std::nullopt);
+    engine.RunFrames(3);
+    EXPECT_FALSE(ConsoleHolds(*console, "lobby line before the menu"));
   }
 }
 
