@@ -9,6 +9,7 @@
 #include "content/art/SvgWriter.h"
 #include "content/popups/PopupLayer.h"
 #include "content/shell/PersistentServices.h"
+#include "content/slots/CelebrationContent.h"
 #include "content/slots/HudContent.h"
 #include "content/slots/PayLinesContent.h"
 #include "content/slots/SlotArt.h"
@@ -235,6 +236,7 @@ void BuildSlotScene(Scene& scene, std::string_view sceneName, const SlotSceneLoo
   BuildSlotSounds(scene);
   BuildSpinButton(scene);
   BuildSlotStage(scene);
+  BuildCelebration(scene, layout);
   AddPopupLayer(scene);
   BuildHud(scene, controller, machine, look.theme);
   // Last: the spin cycle gets the popups, HUD and presentation built above.
