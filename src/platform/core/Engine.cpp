@@ -126,6 +126,7 @@ void Engine::RunFixedSteps(double frameDelta) {
   while (fixedAccumulator_ + 1e-9 >= time.fixedDeltaTime) {
     fixedAccumulator_ -= time.fixedDeltaTime;
     ForEachRunning([](Component& c) { c.FixedUpdate(); });
+    physics_.Simulate(static_cast<float>(time.fixedDeltaTime));
   }
   time.inFixedStep = false;
   time.deltaTime = time.frameDelta;

@@ -11,6 +11,7 @@
 #include "platform/core/Templates.h"
 #include "platform/event/ChangeEvent.h"
 #include "platform/input/InputChannel.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/random/RandomSource.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/settings/SettingsStore.h"
@@ -35,7 +36,7 @@ public:
 };
 
 // The frame loop and owner of every scene. One engine exists at a time; Engine::Current()
-// is it. Per frame: input, fixed steps, Update, web requests, timed routines, tweens, LateUpdate,
+// is it. Per frame: input, fixed steps (each FixedUpdate, then physics), Update, web requests, timed routines, tweens, LateUpdate,
 // render, OnGUI, end-of-frame routines, deferred destroys, pending scene load.
 class Engine {
 public:
@@ -58,6 +59,7 @@ public:
   RandomSource& random() { return random_; }
   InputChannel& input() { return input_; }
   WebClient& web() { return web_; }
+  PhysicsWorld& physics() { return physics_; }
   // The stored settings of this run (Settings' static calls reach it). Starts empty and in
   // memory; the app opens it on the settings file. Written at the end of each frame that
   // changed it, and closed (written) after the scenes when the engine ends.
@@ -135,6 +137,8 @@ private:
   SettingsStore settings_;
   // Before the scenes: a component's teardown may still hold requests.
   WebClient web_;
+  // Before the scenes, so bodies and colliders leave it as they are torn down.
+  PhysicsWorld physics_;
   FramePresenter* presenter_ = nullptr;
   bool quitRequested_ = false;
   double fixedAccumulator_ = 0;
