@@ -65,8 +65,11 @@ Routine SceneLoader::Loading(int scene, ProgressAction progresUpdate, Action com
   double loadTime = 0.0;
   int step = 0;
   loadProgress = 0.0f;
-  SimpleSlider* bar = showLoader ? simpleSlider.get() : nullptr;
-  if (bar != nullptr) bar->SetValue(0.0f);
+  // Looked up at each use: the bar may go while the routine waits.
+  auto showProgress = [this] {
+    if (SimpleSlider* bar = showLoader ? simpleSlider.get() : nullptr) bar->SetValue(loadProgress);
+  };
+  showProgress();
 
   if (GuiFader* screen = showLoader ? LoadGroup.get() : nullptr) {
     screen->gameObject().SetActive(true);
@@ -96,7 +99,7 @@ Routine SceneLoader::Loading(int scene, ProgressAction progresUpdate, Action com
     step = std::min(step + 1, kSteps);
     // Counted in whole steps: adding 0.01 a hundred times in floats falls short of 0.99.
     loadProgress = static_cast<float>(step) / static_cast<float>(kSteps);
-    if (bar != nullptr) bar->SetValue(loadProgress);
+    showProgress();
 
     if (loadTime >= approximateLoadTime / 2.0f) {
       if (load->progress() < 0.5f) approximateLoadTime *= 1.1f;

@@ -162,6 +162,36 @@ TEST_F(LobbyTest, MenuButtonsOpenTheirWindowsAndTheMainMenuClearsTheConsole) {
   EXPECT_EQ(shops, 1);
 }
 
+TEST_F(LobbyTest, TheLevelWindowShowsTheProgressAndAResetReachesTheReadOuts) {
+  Open();
+  engine.Frame();
+  wallet->SetLevelProgress(37.5f);
+  wallet->SetCoinsCount(5);
+  lobby->Level_Click();
+  auto* level = rig.gui->gameObject().GetComponentInChildren<Zelto::LevelXPController>();
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->XPValue->text, "37.5");
+
+  lobby->ResetPlayer();
+  EXPECT_EQ(lobby->BalanceSumText->text, std::to_string(wallet->Coins()));
+  EXPECT_NE(wallet->Coins(), 5);
+  EXPECT_FLOAT_EQ(lobby->levelSlider->fillAmount, 0.0f);
+}
+
+TEST_F(LobbyTest, WithoutAWalletTheReadOutsAndTheLevelWindowStayAsTheyAre) {
+  Destroy(wallet->gameObject());
+  engine.Frame();
+  Open();
+  lobby->BalanceSumText->text = "scene";
+  engine.Frame();
+  lobby->Refresh();
+  lobby->Level_Click();
+  lobby->ResetPlayer();
+  engine.Frame();
+  EXPECT_EQ(lobby->BalanceSumText->text, "scene");
+  EXPECT_EQ(rig.gui->gameObject().GetComponentInChildren<Zelto::LevelXPController>(true), nullptr);
+}
+
 TEST_F(LobbyTest, TheFirstLobbyMenuStaysInstance) {
   LobbyMenuController& first = Open();
   GameObject& second = GameObject::Create("SecondLobbyMenu");

@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "slot/wallet/SlotPlayer.h"
 #include "slot_ui/lobby/LobbyMenuController.h"
+#include "slot_ui/popups/LevelXPController.h"
 
 // A lobby headless on the manual clock and the manual wall clock: a wallet that saves nothing,
 // the popup layer (big-deal and level-up windows are the rig's message, main menu and shop are
@@ -17,6 +18,7 @@ class LobbyTest : public RewardClockTest {
 protected:
   static constexpr const char* kShop = "Test/Shop";
   static constexpr const char* kMainMenu = "Test/MainMenu";
+  static constexpr const char* kLevel = "Test/Level";
 
   void SetUp() override {
     RewardClockTest::SetUp();
@@ -24,6 +26,7 @@ protected:
     rig.gui->LevelUpCongratulationPrefab = PopupRig::kMessage;
     rig.gui->ShopWindowPrefab = kShop;
     rig.gui->MainMenuWindowPrefab = kMainMenu;
+    rig.gui->LevelXPWindowPrefab = kLevel;
     Templates::Register(kShop, [this](Scene&) -> GameObject& {
       ++shops;
       return rig.BuildWindow(false);
@@ -31,6 +34,13 @@ protected:
     Templates::Register(kMainMenu, [this](Scene&) -> GameObject& {
       ++mainMenus;
       return rig.BuildWindow(false);
+    });
+    Templates::Register(kLevel, [](Scene&) -> GameObject& {
+      GameObject& root = GameObject::Create("LevelWindow");
+      root.AddComponent<RectTransform>().SetAnchorsStretch();
+      auto& window = root.AddComponent<Zelto::LevelXPController>();
+      window.XPValue = &PopupRig::Child(root, "XPValue").AddComponent<Text>();
+      return root;
     });
     wallet = &GameObject::Create("SlotPlayer").AddComponent<Zelto::SlotPlayer>();
     engine.Frame();
