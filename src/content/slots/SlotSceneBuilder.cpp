@@ -20,6 +20,7 @@
 #include "content/slots/StageContent.h"
 #include "content/slots/WinPresentationContent.h"
 #include "content/slots/WindowCamera.h"
+#include "content/wheel/WheelContent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Templates.h"
@@ -197,6 +198,7 @@ void BuildSlotScene(Scene& scene, std::string_view sceneName, const SlotSceneLoo
   SortingLayer::Register(kSlotBackgroundLayer);
   SortingLayer::Register(kReelsLayer);
   SortingLayer::Register(kReelFrameLayer);
+  SortingLayer::Register(kWheelLayer);
   Camera& main = AddCamera(scene, "Main Camera", 0.0f, CameraClearFlags::SolidColor,
                            {SortingLayer::NameToID(kSlotBackgroundLayer)});
   AddCamera(scene, "FrontCamera", 2.0f, CameraClearFlags::Nothing, FrontLayers());
@@ -216,6 +218,7 @@ void BuildSlotScene(Scene& scene, std::string_view sceneName, const SlotSceneLoo
   GameObject& machineObject = scene.CreateGameObject("SlotMachine");
   auto& controller = machineObject.AddComponent<Zelto::SlotController>();
   AddSlotWallet(scene, machine, sceneName);
+  BuildMiniGame(scene, machine);  // binds the rows' events, so before the machine copies them
   controller.Configure(machine);
   controller.tilePrefab = tilePath;
   for (std::size_t i = 0; i < machine.reels.size(); ++i) {
@@ -237,6 +240,7 @@ void BuildSlotScene(Scene& scene, std::string_view sceneName, const SlotSceneLoo
   BuildSpinButton(scene);
   BuildSlotStage(scene);
   BuildCelebration(scene, layout);
+  BindFreeBonusToWheel(scene);
   AddPopupLayer(scene);
   BuildHud(scene, controller, machine, look.theme);
   // Last: the spin cycle gets the popups, HUD and presentation built above.

@@ -8,6 +8,7 @@
 #include "shell/stage/JackpotCoin.h"
 #include "shell/stage/StereoCamera.h"
 #include "slot/SlotController.h"
+#include "wheel/SlotEvents.h"
 
 namespace {
 
@@ -46,4 +47,9 @@ Routine SpinStage::JackpotCelebration() {
 
 void SpinStage::SetFreeBonusButtonEnabled(bool enabled) {
   if (FreeBonus* bonus = FreeBonus::Get()) bonus->SetButtonClickable(enabled);
+}
+
+bool SpinStage::MiniGameStarted() const {
+  const Zelto::SlotEvents* events = Zelto::SlotEvents::Instance();
+  return events != nullptr && events->MiniGameStarted();
 }
