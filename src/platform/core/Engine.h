@@ -85,6 +85,10 @@ public:
   int sceneCount() const { return static_cast<int>(scenes_.size()); }
   const std::string& sceneName(int buildIndex) const { return scenes_[static_cast<size_t>(buildIndex)].name; }
   bool RequestLoad(int buildIndex, std::shared_ptr<AsyncOperation> async);
+  // Game seconds a background load takes before its scene is built (0, the default: built at the
+  // end of the frame that asked). Stands in for a device's slow loads in headless runs and tests;
+  // the load's progress climbs evenly towards 0.9 meanwhile.
+  void SetBackgroundLoadSeconds(double seconds) { backgroundLoadSeconds_ = seconds > 0.0 ? seconds : 0.0; }
 
   // Template registry (Templates forwards here).
   void RegisterTemplate(std::string path, TemplateFactory factory);
@@ -113,6 +117,7 @@ private:
     int buildIndex = -1;
     std::shared_ptr<AsyncOperation> async;  // null for an immediate load
     std::unique_ptr<Scene> staged;          // built, waiting for activation
+    double requestedAt = 0.0;               // game time of the request
   };
 
   template <class Fn>
@@ -141,6 +146,7 @@ private:
   PhysicsWorld physics_;
   FramePresenter* presenter_ = nullptr;
   bool quitRequested_ = false;
+  double backgroundLoadSeconds_ = 0.0;
   double fixedAccumulator_ = 0;
 
   std::unique_ptr<Scene> persistent_;
