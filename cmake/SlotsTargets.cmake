@@ -72,6 +72,23 @@ function(slots_test_suite folder)
   endif()
   string(REPLACE "/" "_" target "test_${folder}")
   add_executable(${target} ${sources} "${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp")
+  # GoogleTest, GoogleMock and the standard headers the tests use are read once per suite, not in
+  # each test file: in the sanitized build that reading alone is some 3 s of every file's compile.
+  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <algorithm> <filesystem>
+    <functional> <map> <memory> <optional> <set> <string> <vector>)
+  # The test files of one folder compile together as one source: alone, each spends most of its
+  # compile reading the same engine headers and instantiating the same GoogleTest templates. So
+  # helpers in the anonymous namespace of a file need names the other files of its folder do not
+  # use; a shared helper goes in the folder's rig header. (GCC warns that a test class deriving
+  # from a fixture in an anonymous namespace is in a "header": here it is the combined source.)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  foreach(source IN LISTS sources)
+    file(RELATIVE_PATH folder "${CMAKE_SOURCE_DIR}/tests" "${source}")
+    get_filename_component(folder "${folder}" DIRECTORY)
+    string(MAKE_C_IDENTIFIER "${folder}" group)
+    set_source_files_properties("${source}" PROPERTIES UNITY_GROUP "${group}")
+  endforeach()
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
   target_compile_definitions(${target} PRIVATE

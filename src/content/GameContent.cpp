@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/avatars/AvatarContent.h"
 #include "content/debug/DebugContent.h"
 #include "content/shell/ShellScenes.h"
 #include "content/slots/SlotScenes.h"
@@ -9,4 +10,5 @@ void RegisterGameContent() {
   RegisterShellScenes();
   InstallDebugContent();
   RegisterSlotScenes();
+  RegisterAvatarContent();
 }

@@ -22,11 +22,11 @@
 
 using test_support::RunFramesUntil;
 using test_support::ServerProcess;
-using F = ENetworkFunctionType;
+using Op = ENetworkFunctionType;
 
 namespace {
 
-constexpr const char* kPassword = "correct horse battery";
+constexpr const char* kServerTestPassword = "correct horse battery";
 
 struct TemporaryFolder {
   std::filesystem::path path;
@@ -45,7 +45,7 @@ struct TemporaryFolder {
 PlayerRegisterInfo Member(const std::string& email, int coins = 0) {
   PlayerRegisterInfo member;
   member.emailaddress = email;
-  member.password = kPassword;
+  member.password = kServerTestPassword;
   member.nickname = "Ann";
   member.gamepoint = coins;
   return member;
@@ -72,7 +72,7 @@ struct Stored {
 Stored ReadStored(int port, const std::string& email) {
   httplib::Client client("127.0.0.1", port);
   Stored stored;
-  const std::string credentials = Written(Json{{"emailaddress", email}, {"password", kPassword}});
+  const std::string credentials = Written(Json{{"emailaddress", email}, {"password", kServerTestPassword}});
   const auto signedIn = client.Post("/User", credentials, "application/json");
   if (!signedIn) return stored;
   stored.status = signedIn->status;
@@ -99,7 +99,7 @@ struct NetworkManagerServerTest : ::testing::Test {
   std::vector<std::string> log;
   std::vector<std::string> events;  // "member", "game InsertGame", ... in the order raised
   std::vector<PlayerRegisterInfo> playerInfos;
-  std::vector<std::pair<F, GameInfo>> gameInfos;
+  std::vector<std::pair<Op, GameInfo>> gameInfos;
   std::optional<std::vector<LobbyInfo>> lobbyInfos;
   int refused = 0;
 
@@ -124,7 +124,7 @@ struct NetworkManagerServerTest : ::testing::Test {
       playerInfos.push_back(info);
       events.emplace_back("member");
     });
-    network->onGameInfo.Add([this](F function, const GameInfo& info) {
+    network->onGameInfo.Add([this](Op function, const GameInfo& info) {
       gameInfos.emplace_back(function, info);
       events.push_back("game " + std::string(NetworkFunctionName(function)));
     });
@@ -150,20 +150,20 @@ struct NetworkManagerServerTest : ::testing::Test {
 
   // Registration as the sign-in screen makes it: InsertMember and InsertGame started at once.
   void Register(const std::string& email, int coins = 0) {
-    network->StartRoutine(network->InsertMember(NetworkManager::Url(F::InsertMember), Written(Member(email, coins))));
-    network->StartRoutine(network->InsertGame(NetworkManager::Url(F::InsertGame), Written(Progress(email, 0))));
+    network->StartRoutine(network->InsertMember(NetworkManager::Url(Op::InsertMember), Written(Member(email, coins))));
+    network->StartRoutine(network->InsertGame(NetworkManager::Url(Op::InsertGame), Written(Progress(email, 0))));
     Settle();
   }
   void SignIn(const std::string& email) {
     PlayerRegisterInfo credentials;
     credentials.emailaddress = email;
-    credentials.password = kPassword;
-    Run(network->User(NetworkManager::Url(F::User), Written(credentials)));
+    credentials.password = kServerTestPassword;
+    Run(network->User(NetworkManager::Url(Op::User), Written(credentials)));
   }
 
   void ExpectNoSecretInTheLog() const {
     for (const std::string& line : log) {
-      EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
+      EXPECT_EQ(line.find(kServerTestPassword), std::string::npos) << line;
       EXPECT_EQ(line.find("\"token\""), std::string::npos) << line;
     }
   }
@@ -181,8 +181,8 @@ TEST_F(NetworkManagerServerTest, EveryOperationRoundTripsThroughTheServer) {
 
   PlayerRegisterInfo renamed = Member(email, 480);
   renamed.nickname = "Annie";
-  Run(network->UpdateMember(NetworkManager::Url(F::UpdateMember), Written(renamed)));
-  Run(network->UpdateGame(NetworkManager::Url(F::UpdateGame), Written(Progress(email, 7))));
+  Run(network->UpdateMember(NetworkManager::Url(Op::UpdateMember), Written(renamed)));
+  Run(network->UpdateGame(NetworkManager::Url(Op::UpdateGame), Written(Progress(email, 7))));
   gameInfos.clear();
   SignIn(email);
   ASSERT_EQ(playerInfos.size(), 1u);
@@ -191,22 +191,22 @@ TEST_F(NetworkManagerServerTest, EveryOperationRoundTripsThroughTheServer) {
   EXPECT_EQ(playerInfos[0].gamepoint, 480);
   EXPECT_EQ(playerInfos[0].password, "") << "the server never answers a password";
   ASSERT_EQ(gameInfos.size(), 1u);
-  EXPECT_EQ(gameInfos[0].first, F::Game);
+  EXPECT_EQ(gameInfos[0].first, Op::Game);
   EXPECT_EQ(gameInfos[0].second.emailaddress, "vipann@example.org");
   EXPECT_EQ(gameInfos[0].second.gamelevels, 7);
   EXPECT_GT(gameInfos[0].second.seq, 0);
   EXPECT_TRUE(gameInfos[0].second.regdate.starts_with("20")) << gameInfos[0].second.regdate;
 
-  Run(network->AllLobbyinfo(NetworkManager::Url(F::AllLobbyinfo)));
+  Run(network->AllLobbyinfo(NetworkManager::Url(Op::AllLobbyinfo)));
   ASSERT_TRUE(lobbyInfos);
   EXPECT_TRUE(lobbyInfos->empty()) << "an answer of [] is no room";
   for (const char* name : {"First room", "아싸 가자!!"}) {
     LobbyInfo room;
     room.roomname = name;
     room.emailaddress = email;
-    Run(network->InsertLobbyinfo(NetworkManager::Url(F::InsertLobbyinfo), Written(room)));
+    Run(network->InsertLobbyinfo(NetworkManager::Url(Op::InsertLobbyinfo), Written(room)));
   }
-  Run(network->AllLobbyinfo(NetworkManager::Url(F::AllLobbyinfo)));
+  Run(network->AllLobbyinfo(NetworkManager::Url(Op::AllLobbyinfo)));
   ASSERT_EQ(lobbyInfos->size(), 2u);
   EXPECT_EQ((*lobbyInfos)[0].roomname, "First room");
   EXPECT_EQ((*lobbyInfos)[1].roomname, "아싸 가자!!");
@@ -215,21 +215,21 @@ TEST_F(NetworkManagerServerTest, EveryOperationRoundTripsThroughTheServer) {
   LobbyInfo query;
   query.emailaddress = email;
   log.clear();
-  Run(network->Lobbyinfo(NetworkManager::Url(F::Lobbyinfo), Written(query)));
+  Run(network->Lobbyinfo(NetworkManager::Url(Op::Lobbyinfo), Written(query)));
   EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
     return line.starts_with("[{") && line.find("First room") != std::string::npos;
   })) << "the room query's answer is logged";
   LobbyInfo first;
   first.emailaddress = email;
   first.lobbyno = (*lobbyInfos)[0].lobbyno;
-  Run(network->DeleteLobbyinfo(NetworkManager::Url(F::DeleteLobbyinfo), Written(first)));
-  Run(network->AllLobbyinfo(NetworkManager::Url(F::AllLobbyinfo)));
+  Run(network->DeleteLobbyinfo(NetworkManager::Url(Op::DeleteLobbyinfo), Written(first)));
+  Run(network->AllLobbyinfo(NetworkManager::Url(Op::AllLobbyinfo)));
   ASSERT_EQ(lobbyInfos->size(), 1u);
   EXPECT_EQ((*lobbyInfos)[0].roomname, "아싸 가자!!");
 
   PlayerRegisterInfo leaving;
   leaving.emailaddress = email;
-  Run(network->DeleteMember(NetworkManager::Url(F::DeleteMember), Written(leaving)));
+  Run(network->DeleteMember(NetworkManager::Url(Op::DeleteMember), Written(leaving)));
   EXPECT_EQ(ReadStored(server->Port(), email).status, 401);
   ExpectNoSecretInTheLog();
 }
@@ -253,8 +253,8 @@ TEST_F(NetworkManagerServerTest, RegistrationSendsTheGameRecordOnlyAfterTheMembe
     events.clear();
     gameInfos.clear();
     log.clear();
-    Routine member = network->InsertMember(NetworkManager::Url(F::InsertMember), Written(Member(c.email)));
-    Routine game = network->InsertGame(NetworkManager::Url(F::InsertGame), Written(Progress(c.email, 0)));
+    Routine member = network->InsertMember(NetworkManager::Url(Op::InsertMember), Written(Member(c.email)));
+    Routine game = network->InsertGame(NetworkManager::Url(Op::InsertGame), Written(Progress(c.email, 0)));
     if (c.gameFirst) network->StartRoutine(std::move(game));
     network->StartRoutine(std::move(member));
     if (!c.gameFirst) network->StartRoutine(std::move(game));
@@ -285,12 +285,14 @@ TEST_F(NetworkManagerServerTest, ARefusedSignInChangesNoRecord) {
   playerInfos.clear();
   gameInfos.clear();
   events.clear();
-  for (const auto& [email, password] : std::vector<std::pair<std::string, std::string>>{
-           {"ann@example.org", "not the password"}, {"nobody@example.org", kPassword}, {"ann@example.org", ""}}) {
+  for (const auto& [email, password] :
+       std::vector<std::pair<std::string, std::string>>{{"ann@example.org", "not the password"},
+                                                        {"nobody@example.org", kServerTestPassword},
+                                                        {"ann@example.org", ""}}) {
     PlayerRegisterInfo credentials;
     credentials.emailaddress = email;
     credentials.password = password;
-    Run(network->User(NetworkManager::Url(F::User), Written(credentials)));
+    Run(network->User(NetworkManager::Url(Op::User), Written(credentials)));
   }
   EXPECT_EQ(events, (std::vector<std::string>{"refused", "refused", "refused"}));
   EXPECT_TRUE(playerInfos.empty());

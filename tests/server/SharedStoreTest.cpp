@@ -12,9 +12,9 @@ namespace {
 class ServerSharedStore : public OnEveryStore {};
 SLOTS_ON_EVERY_STORE(ServerSharedStore);
 
-constexpr const char* kPassword = "shared store password";
+constexpr const char* kStorePassword = "shared store password";
 
-std::string Credentials(const std::string& email, const std::string& password = kPassword) {
+std::string Credentials(const std::string& email, const std::string& password = kStorePassword) {
   return DumpJson(Json{{"emailaddress", email}, {"password", password}});
 }
 

@@ -109,6 +109,10 @@ Sprite ArtKit::Avatar(std::string_view name, std::string_view emoji, ArtHue hue,
   });
 }
 
+Sprite ArtKit::Emoji(std::string_view name, std::string_view emoji, int size) {
+  return Cached(fmt::format("emoji/{}/{}", name, size), [&] { return source_.RenderEmoji(emoji, size); });
+}
+
 Sprite ArtKit::Text(std::string_view text, const TextArtStyle& style) {
   return Cached(fmt::format("text/{}/{}/{:.3f},{:.3f},{:.3f},{:.3f}/{}", static_cast<int>(style.font), style.pixelSize,
                             style.color.r, style.color.g, style.color.b, style.color.a, text),

@@ -38,6 +38,8 @@ public:
   Sprite Avatar(ArtAnimal animal, int size);
   // Any face (an emoji) on a disc of that hue, cached under `name`.
   Sprite Avatar(std::string_view name, std::string_view emoji, ArtHue hue, int size);
+  // Any emoji on its own, transparent around it, cached under `name`.
+  Sprite Emoji(std::string_view name, std::string_view emoji, int size);
   Sprite Text(std::string_view text, const TextArtStyle& style);
   // Any other SVG, cached under `name` (which must differ from every other custom asset).
   Sprite Svg(std::string_view name, std::string_view svg, int width, int height);

@@ -2,20 +2,12 @@
 
 #include "content/login/LoginScreen.h"
 #include "content/shell/PersistentServices.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/RectTransform.h"
+#include "content/shell/ShellStage.h"
+#include "platform/render/SpriteRenderer.h"
+#include "shell/login/Main_Login_Screen.h"
 
 void BuildSignInScene(Scene& scene) {
   AddPersistentServices(scene);
-  GameObject& canvas = scene.CreateGameObject("Canvas");
-  canvas.AddComponent<Canvas>();
-  canvas.AddComponent<RectTransform>().SetAnchorsStretch();
-  scene.CreateGameObject("EventSystem").AddComponent<EventSystem>();
-  GameObject& root = scene.CreateGameObject("LoginScreen");
-  root.transform().SetParent(&canvas.transform(), false);
-  root.AddComponent<RectTransform>().SetAnchorsStretch();
-  BuildLoginScreen(root);
+  SpriteRenderer& sky = ShellStage::AddSky(scene);
+  BuildLoginScreen(ShellStage::AddCanvas(scene, "LoginScreen")).m_Sky = &sky;
 }

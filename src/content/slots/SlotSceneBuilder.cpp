@@ -19,6 +19,7 @@
 #include "content/slots/StageContent.h"
 #include "content/slots/WinPresentationContent.h"
 #include "content/slots/WindowCamera.h"
+#include "content/wheel/WheelContent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Templates.h"
@@ -196,6 +197,7 @@ void BuildSlotScene(Scene& scene, std::string_view sceneName, const SlotSceneLoo
   SortingLayer::Register(kSlotBackgroundLayer);
   SortingLayer::Register(kReelsLayer);
   SortingLayer::Register(kReelFrameLayer);
+  SortingLayer::Register(kWheelLayer);
   Camera& main = AddCamera(scene, "Main Camera", 0.0f, CameraClearFlags::SolidColor,
                            {SortingLayer::NameToID(kSlotBackgroundLayer)});
   AddCamera(scene, "FrontCamera", 2.0f, CameraClearFlags::Nothing, FrontLayers());
@@ -215,6 +217,7 @@ void BuildSlotScene(Scene& scene, std::string_view sceneName, const SlotSceneLoo
   GameObject& machineObject = scene.CreateGameObject("SlotMachine");
   auto& controller = machineObject.AddComponent<Zelto::SlotController>();
   AddSlotWallet(scene, machine, sceneName);
+  BuildMiniGame(scene, machine);  // binds the rows' events, so before the machine copies them
   controller.Configure(machine);
   controller.tilePrefab = tilePath;
   for (std::size_t i = 0; i < machine.reels.size(); ++i) {
@@ -235,6 +238,7 @@ void BuildSlotScene(Scene& scene, std::string_view sceneName, const SlotSceneLoo
   BuildSlotSounds(scene);
   BuildSpinButton(scene);
   BuildSlotStage(scene);
+  BindFreeBonusToWheel(scene);
   AddPopupLayer(scene);
   BuildHud(scene, controller, machine, look.theme);
   // Last: the spin cycle gets the popups, HUD and presentation built above.

@@ -7,6 +7,7 @@
 #include "shell/stage/GameCanvas.h"
 #include "shell/stage/StereoCamera.h"
 #include "slot/SlotController.h"
+#include "wheel/SlotEvents.h"
 
 namespace {
 
@@ -40,4 +41,9 @@ void SpinStage::StereoSetMin() {
 
 void SpinStage::SetFreeBonusButtonEnabled(bool enabled) {
   if (FreeBonus* bonus = FreeBonus::Get()) bonus->SetButtonClickable(enabled);
+}
+
+bool SpinStage::MiniGameStarted() const {
+  const Zelto::SlotEvents* events = Zelto::SlotEvents::Instance();
+  return events != nullptr && events->MiniGameStarted();
 }

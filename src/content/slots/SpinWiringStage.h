@@ -8,7 +8,7 @@ class SlotController;
 }  // namespace Zelto
 
 // The stage of a slot scene as its machine's spin sees it: the clips of the scene object named
-// "GameCanvas", the stereo camera rig and the free-bonus button, each looked up when used, so a
+// "GameCanvas", the stereo camera rig, the free-bonus button and the prize wheel, each looked up when used, so a
 // missing piece is simply skipped.
 class SpinStage final : public Zelto::ISpinStage {
 public:
@@ -18,6 +18,8 @@ public:
   void StereoSetMax() override;
   void StereoSetMin() override;
   void SetFreeBonusButtonEnabled(bool enabled) override;
+  // While the scene's slot events show the prize wheel.
+  bool MiniGameStarted() const override;
 
 private:
   Ref<Zelto::SlotController> machine_;

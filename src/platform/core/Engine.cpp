@@ -126,6 +126,7 @@ void Engine::RunFixedSteps(double frameDelta) {
   while (fixedAccumulator_ + 1e-9 >= time.fixedDeltaTime) {
     fixedAccumulator_ -= time.fixedDeltaTime;
     ForEachRunning([](Component& c) { c.FixedUpdate(); });
+    physics_.Simulate(static_cast<float>(time.fixedDeltaTime));
   }
   time.inFixedStep = false;
   time.deltaTime = time.frameDelta;
@@ -232,6 +233,7 @@ bool Engine::RequestLoad(int buildIndex, std::shared_ptr<AsyncOperation> async) 
   pendingLoad_ = std::make_unique<PendingLoad>();
   pendingLoad_->buildIndex = buildIndex;
   pendingLoad_->async = std::move(async);
+  pendingLoad_->requestedAt = Time::state().time;
   return true;
 }
 
@@ -268,6 +270,11 @@ void Engine::ProcessSceneLoad() {
   }
   AsyncOperation& async = *pendingLoad_->async;
   if (!pendingLoad_->staged) {
+    const double elapsed = Time::state().time - pendingLoad_->requestedAt;
+    if (elapsed + 1e-9 < backgroundLoadSeconds_) {
+      async.progress_ = static_cast<float>(0.9 * elapsed / backgroundLoadSeconds_);
+      return;
+    }
     pendingLoad_->staged = BuildScene(pendingLoad_->buildIndex);
     async.progress_ = 0.9f;
   }

@@ -11,6 +11,7 @@
 #include "platform/core/Templates.h"
 #include "platform/event/ChangeEvent.h"
 #include "platform/input/InputChannel.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/random/RandomSource.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/settings/SettingsStore.h"
@@ -35,7 +36,7 @@ public:
 };
 
 // The frame loop and owner of every scene. One engine exists at a time; Engine::Current()
-// is it. Per frame: input, fixed steps, Update, web requests, timed routines, tweens, LateUpdate,
+// is it. Per frame: input, fixed steps (each FixedUpdate, then physics), Update, web requests, timed routines, tweens, LateUpdate,
 // render, OnGUI, end-of-frame routines, deferred destroys, pending scene load.
 class Engine {
 public:
@@ -58,6 +59,7 @@ public:
   RandomSource& random() { return random_; }
   InputChannel& input() { return input_; }
   WebClient& web() { return web_; }
+  PhysicsWorld& physics() { return physics_; }
   // The stored settings of this run (Settings' static calls reach it). Starts empty and in
   // memory; the app opens it on the settings file. Written at the end of each frame that
   // changed it, and closed (written) after the scenes when the engine ends.
@@ -83,6 +85,10 @@ public:
   int sceneCount() const { return static_cast<int>(scenes_.size()); }
   const std::string& sceneName(int buildIndex) const { return scenes_[static_cast<size_t>(buildIndex)].name; }
   bool RequestLoad(int buildIndex, std::shared_ptr<AsyncOperation> async);
+  // Game seconds a background load takes before its scene is built (0, the default: built at the
+  // end of the frame that asked). Stands in for a device's slow loads in headless runs and tests;
+  // the load's progress climbs evenly towards 0.9 meanwhile.
+  void SetBackgroundLoadSeconds(double seconds) { backgroundLoadSeconds_ = seconds > 0.0 ? seconds : 0.0; }
 
   // Template registry (Templates forwards here).
   void RegisterTemplate(std::string path, TemplateFactory factory);
@@ -111,6 +117,7 @@ private:
     int buildIndex = -1;
     std::shared_ptr<AsyncOperation> async;  // null for an immediate load
     std::unique_ptr<Scene> staged;          // built, waiting for activation
+    double requestedAt = 0.0;               // game time of the request
   };
 
   template <class Fn>
@@ -135,8 +142,11 @@ private:
   SettingsStore settings_;
   // Before the scenes: a component's teardown may still hold requests.
   WebClient web_;
+  // Before the scenes, so bodies and colliders leave it as they are torn down.
+  PhysicsWorld physics_;
   FramePresenter* presenter_ = nullptr;
   bool quitRequested_ = false;
+  double backgroundLoadSeconds_ = 0.0;
   double fixedAccumulator_ = 0;
 
   std::unique_ptr<Scene> persistent_;

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Singleton.h"
 #include "platform/log/Debug.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/Utf8Text.h"
 #include "shell/login/EmailPattern.h"
+#include "shell/scene/SkyRotation.h"
 #include "tables/DataTables.h"
 
 Main_Login_Screen* Main_Login_Screen::m_Instance = nullptr;
@@ -40,6 +42,10 @@ void Main_Login_Screen::Awake() { ClaimSingleton<SingletonPolicy::MostRecentWins
 void Main_Login_Screen::Start() {
   Invoke([this] { Initialize(); }, kInitializeDelaySeconds);
   Subscribe();
+}
+
+void Main_Login_Screen::Update() {
+  if (SpriteRenderer* sky = m_Sky.get()) TurnSky(*sky, SkyboxSpeed);
 }
 
 void Main_Login_Screen::OnDestroy() {

@@ -12,6 +12,7 @@
 class GameObject;
 class InputField;
 class NetworkManager;
+class SpriteRenderer;
 class Text;
 class Toggle;
 class TweenAlpha;
@@ -38,6 +39,9 @@ public:
   // The most recently created screen, or null.
   static Main_Login_Screen* Get() { return m_Instance; }
 
+  // The sky behind the screen turns by SkyboxSpeed degrees a second, as on the other shell screens.
+  float SkyboxSpeed = 5.0f;
+  Ref<SpriteRenderer> m_Sky;
   // The sign-in panel.
   Ref<InputField> m_TextEmailAdress;
   Ref<InputField> m_TextPassword;
@@ -94,6 +98,7 @@ public:
 protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
 private:

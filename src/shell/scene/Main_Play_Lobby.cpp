@@ -8,11 +8,14 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Transform.h"
+#include "platform/input/Input.h"
 #include "platform/log/Debug.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/random/Random.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerRaycast.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/GameEnums.h"
@@ -37,6 +40,14 @@ void Main_Play_Lobby::OnDisable() { Engine::Current()->sceneLoaded.Remove(sceneL
 
 void Main_Play_Lobby::Update() {
   if (SpriteRenderer* sky = m_Sky.get()) TurnSky(*sky, SkyboxSpeed);
+  // The collider is met whatever UI lies over it, as a mouse press on a world object is.
+  if (Input::GetMouseButtonDown(0)) {
+    const auto hit = RaycastColliders(Input::mousePosition());
+    mouseDragOnCollider_ = hit && hit->object == &gameObject();
+  } else if (!Input::GetMouseButton(0)) {
+    mouseDragOnCollider_ = false;
+  }
+  if (mouseDragOnCollider_) TurnCrocodile(-1.0f);
 }
 
 void Main_Play_Lobby::SetPlayerInfo() {
@@ -69,6 +80,11 @@ void Main_Play_Lobby::SetPlayerAvatar() {
     avatar->transform().SetLocalRotation(pivot->localRotation());
     avatar->transform().SetLocalScale(pivot->localScale());
   }
+  // A display model: it stays where the pivot put it, whatever its controller does.
+  for (Rigidbody* body : avatar->GetComponentsInChildren<Rigidbody>(true)) {
+    body->isKinematic = true;
+    body->useGravity = false;
+  }
 }
 
 void Main_Play_Lobby::PlayRandomAnimation() {
@@ -89,8 +105,12 @@ void Main_Play_Lobby::ButtonPlay() { SceneManager::LoadScene(m_PlayScene); }
 void Main_Play_Lobby::OnDrag(const PointerEventData& data) {
   // A drag that began on a button turns the avatar; letting go must not press that button too.
   if (EventSystem* events = EventSystem::current()) events->CancelClick(data.pointerId);
+  TurnCrocodile(-data.delta.x);
+}
+
+void Main_Play_Lobby::TurnCrocodile(float degrees) {
   GameObject* crocodile = GameObject::Find(EnumName(EPlayerType::Crocodile));
   if (crocodile == nullptr) return;
   Transform& turned = crocodile->transform();
-  turned.SetLocalRotation(QuaternionFromEuler({0.0f, -data.delta.x, 0.0f}) * turned.localRotation());
+  turned.SetLocalRotation(QuaternionFromEuler({0.0f, degrees, 0.0f}) * turned.localRotation());
 }

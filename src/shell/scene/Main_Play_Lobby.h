@@ -21,7 +21,8 @@ class Transform;
 //
 // While enabled it fills the player info (SetPlayerInfo) each time a scene has finished loading,
 // its own included. Dragging over it turns the "Crocodile" avatar, if one is shown, about the
-// vertical axis; the drag's press then ends without a click.
+// vertical axis; the drag's press then ends without a click. A mouse press that lands on a 2D
+// collider of the lobby's own object turns it too, a degree each frame the button stays down.
 class Main_Play_Lobby final : public Component, public IDragHandler {
 public:
   float SkyboxSpeed = 5.0f;
@@ -40,7 +41,8 @@ public:
   std::string m_PlayScene;
 
   void SetPlayerInfo();
-  // Shows the template "Player/" + the member's animal at the pivot.
+  // Shows the template "Player/" + the member's animal at the pivot, as a display model: its
+  // rigid bodies are made kinematic, without gravity.
   void SetPlayerAvatar();
   // One of the four attacks, drawn uniformly.
   void PlayRandomAnimation();
@@ -56,5 +58,9 @@ protected:
   void OnDisable() override;
 
 private:
+  // Turns the crocodile avatar, if one is shown, about the vertical axis.
+  static void TurnCrocodile(float degrees);
+
   ChangeEventToken sceneLoadedToken_;
+  bool mouseDragOnCollider_ = false;
 };

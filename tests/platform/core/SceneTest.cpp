@@ -95,6 +95,20 @@ TEST_F(SceneFixture, BackgroundLoadHoldsActivationBack) {
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "b.Awake"), 1);
 }
 
+TEST_F(SceneFixture, ASlowBackgroundLoadIsBuiltOnlyAfterItsLoadTime) {
+  SceneManager::LoadScene("First");
+  engine.Frame();
+  engine.SetBackgroundLoadSeconds(0.5);
+  auto async = SceneManager::LoadSceneAsync("Second");
+  engine.Step(0.25);
+  EXPECT_NEAR(async->progress(), 0.45f, 0.05f);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "b.Awake"), 0);
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "First");
+  engine.Step(0.3);
+  EXPECT_TRUE(async->isDone()) << "activation was allowed all along: built and activated together";
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Second");
+}
+
 TEST_F(SceneFixture, FindByNameAndPathAndType) {
   GameObject& canvas = GameObject::Create("Canvas");
   GameObject& panel = GameObject::Create("Panel");

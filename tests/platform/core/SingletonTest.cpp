@@ -10,9 +10,9 @@
 namespace {
 
 template <SingletonPolicy Policy>
-class Service : public Component {
+class PolicyService : public Component {
 public:
-  static inline Service* instance = nullptr;
+  static inline PolicyService* instance = nullptr;
   bool holder = false;
 
 protected:
@@ -28,7 +28,7 @@ struct Expected {
 
 template <SingletonPolicy Policy>
 void Check(const Expected& expected) {
-  using S = Service<Policy>;
+  using S = PolicyService<Policy>;
   Engine engine;
   S& first = GameObject::Create("first").AddComponent<S>();
   GameObject& secondObject = GameObject::Create("second");

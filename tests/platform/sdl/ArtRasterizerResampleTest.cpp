@@ -12,7 +12,7 @@ Pixels Filled(int width, int height, std::array<std::uint8_t, 4> rgba) {
   return p;
 }
 
-std::array<int, 4> At(const Pixels& p, int x, int y) {
+std::array<int, 4> RgbaAt(const Pixels& p, int x, int y) {
   const auto* px = &p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4];
   return {px[0], px[1], px[2], px[3]};
 }
@@ -29,7 +29,8 @@ TEST_P(ResizeTest, FlatColourStaysFlat) {
   ASSERT_EQ(out.width, c.toW);
   ASSERT_EQ(out.height, c.toH);
   for (int y = 0; y < c.toH; ++y) {
-    for (int x = 0; x < c.toW; ++x) ASSERT_EQ(At(out, x, y), (std::array<int, 4>{200, 40, 90, 255})) << x << "," << y;
+    for (int x = 0; x < c.toW; ++x)
+      ASSERT_EQ(RgbaAt(out, x, y), (std::array<int, 4>{200, 40, 90, 255})) << x << "," << y;
   }
 }
 
@@ -43,10 +44,10 @@ TEST(ResizePixels, ShrinkingAveragesAndEdgesKeepTheirColour) {
   // red; blending straight alpha would have given dark red.
   Pixels p{2, 1, {255, 0, 0, 255, 0, 0, 0, 0}};
   const Pixels out = ResizePixels(p, 1, 1);
-  EXPECT_EQ(At(out, 0, 0), (std::array<int, 4>{255, 0, 0, 128}));
+  EXPECT_EQ(RgbaAt(out, 0, 0), (std::array<int, 4>{255, 0, 0, 128}));
 
   Pixels checker{2, 2, {255, 255, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 255}};
-  EXPECT_EQ(At(ResizePixels(checker, 1, 1), 0, 0), (std::array<int, 4>{128, 128, 128, 255}));
+  EXPECT_EQ(RgbaAt(ResizePixels(checker, 1, 1), 0, 0), (std::array<int, 4>{128, 128, 128, 255}));
 }
 
 TEST(ResizePixels, EmptyInputOrTargetGivesEmpty) {
@@ -65,8 +66,8 @@ TEST(VisibleBounds, FindsTheOpaqueBoxAndCropCutsIt) {
   EXPECT_EQ(b.height, 3);
   const Pixels cropped = CropPixels(p, b);
   ASSERT_EQ(cropped.width, 3);
-  EXPECT_EQ(At(cropped, 0, 0)[3], 10);
-  EXPECT_EQ(At(cropped, 2, 2)[3], 255);
+  EXPECT_EQ(RgbaAt(cropped, 0, 0)[3], 10);
+  EXPECT_EQ(RgbaAt(cropped, 2, 2)[3], 255);
   EXPECT_EQ(VisibleBounds(Filled(3, 3, {9, 9, 9, 0})).width, 0);
   EXPECT_EQ(CropPixels(p, {4, 3, 10, 10}).width, 2) << "clipped to the image";
 }

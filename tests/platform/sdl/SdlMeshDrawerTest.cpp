@@ -139,7 +139,7 @@ TEST_P(SdlMeshDrawerMatchesSdl, SamePixelsAsSdlGeometry) {
   EXPECT_GT(painted, c.clipped ? 1000 : 1500) << c.name << ": the mesh must really have been drawn";
 }
 
-const Case kCases[] = {
+const Case kMeshCases[] = {
     {"axis-aligned, tinted and translucent", true, {1.0f, 0.6f, 0.3f, 0.7f}, 0, 1},
     {"axis-aligned, flipped", true, {1, 1, 1, 1}, 0, 1, true},
     {"axis-aligned plain colour", false, {0.2f, 0.9f, 0.4f, 0.5f}, 0, 1},
@@ -152,5 +152,5 @@ const Case kCases[] = {
     {"overlapping plain quads", false, {0.1f, 0.4f, 1.0f, 0.5f}, 50, 1, false, 3},
     {"clipped", true, {1, 1, 1, 0.8f}, 25, 0.8f, false, 2, true},
 };
-INSTANTIATE_TEST_SUITE_P(Cases, SdlMeshDrawerMatchesSdl, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Cases, SdlMeshDrawerMatchesSdl, ::testing::ValuesIn(kMeshCases));
 }  // namespace

@@ -12,7 +12,12 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Transform.h"
+#include "platform/input/InputSimulator.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/random/Random.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -93,7 +98,11 @@ TEST_F(LobbyTest, AFinishedSceneLoadShowsTheMembersNameLevelOneAndGroupedPoints)
 
 TEST_F(LobbyTest, TheAvatarTemplateOfTheMembersAnimalStandsAtThePivotAndDragsTurnTheCrocodile) {
   for (const char* path : {"Player/TRex", "Player/Crocodile"}) {
-    Templates::Register(path, [](Scene& scene) -> GameObject& { return scene.CreateGameObject("Template"); });
+    Templates::Register(path, [](Scene& scene) -> GameObject& {
+      GameObject& root = scene.CreateGameObject("Template");
+      root.AddComponent<Rigidbody>();
+      return root;
+    });
   }
   GameManager::Get()->m_PlayerInfo.animaltype = 9;
   Main_Play_Lobby& lobby = OpenLobby();
@@ -102,6 +111,12 @@ TEST_F(LobbyTest, TheAvatarTemplateOfTheMembersAnimalStandsAtThePivotAndDragsTur
   ASSERT_NE(trex, nullptr);
   EXPECT_EQ(trex->transform().localPosition(), Vector3(1.0f, -2.0f, 3.0f));
   EXPECT_EQ(trex->transform().localScale(), Vector3(0.5f, 0.5f, 0.5f));
+  // A display model: it neither falls nor moves by itself.
+  const Rigidbody& body = *trex->GetComponent<Rigidbody>();
+  EXPECT_TRUE(body.isKinematic);
+  EXPECT_FALSE(body.useGravity);
+  engine.RunFrames(30);
+  EXPECT_EQ(trex->transform().localPosition(), Vector3(1.0f, -2.0f, 3.0f));
 
   PointerEventData drag;
   drag.delta = {30.0f, 5.0f};
@@ -134,4 +149,36 @@ TEST_F(LobbyTest, RandomAttacksAreTheFourToSevenAndTheButtonsOpenTheirScenes) {
   OpenLobby().ButtonBack();
   engine.RunFrames(3);  // a background load
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "2LoginScreen");
+}
+
+TEST_F(LobbyTest, AMousePressOnTheLobbysColliderTurnsTheCrocodileADegreeEachFrameItIsHeld) {
+  Templates::Register("Player/Crocodile", [](Scene& scene) -> GameObject& { return scene.CreateGameObject("T"); });
+  GameManager::Get()->m_PlayerInfo.animaltype = 1;
+  Main_Play_Lobby& lobby = OpenLobby();
+  lobby.SetPlayerAvatar();
+  Transform& crocodile = GameObject::Find("Crocodile")->transform();
+  const int width = Screen::width();
+  const int height = Screen::height();
+  Screen::SetSize(1920, 1080);
+  GameObject& cameraObject = GameObject::Create("Camera");
+  cameraObject.transform().SetPosition({0, 0, -10});
+  cameraObject.AddComponent<Camera>();               // orthographic size 5: 108 pixels per unit
+  lobby.gameObject().AddComponent<BoxCollider2D>();  // one unit square about the centre
+  const struct {
+    const char* name;
+    Vector2 pressAt;
+    int heldFrames;
+    float turned;
+  } cases[] = {
+      {"held on the collider", {960, 540}, 5, -5}, {"one frame", {1000, 560}, 1, -1}, {"beside it", {1200, 540}, 5, 0}};
+  for (const auto& c : cases) {
+    crocodile.SetLocalRotation(Quaternion(1, 0, 0, 0));
+    InputSimulator::PressMouse(c.pressAt);
+    engine.RunFrames(c.heldFrames);
+    InputSimulator::ReleaseMouse(c.pressAt);
+    engine.RunFrames(3);  // released: no more turning
+    const float yaw = crocodile.localEulerAngles().y;
+    EXPECT_NEAR(yaw > 180 ? yaw - 360 : yaw, c.turned, 0.01f) << c.name;
+  }
+  Screen::SetSize(width, height);
 }

@@ -11,8 +11,6 @@
 using namespace Zelto;
 
 namespace {
-constexpr std::int32_t A = 0, B = 1, C = 2, D = 3;
-constexpr std::int32_t kAny = PayLine::kAnySymbol;
 
 // Collects the log lines of one test.
 struct LogLines {

@@ -6,8 +6,6 @@
 using namespace Zelto;
 
 namespace {
-constexpr std::int32_t A = 0, B = 1, C = 2;
-constexpr std::int32_t kAny = PayLine::kAnySymbol;
 
 MachineConfig ThreeReelsAABC() {
   const std::vector<std::int32_t> strip{A, A, B, C};

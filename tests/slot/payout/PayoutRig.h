@@ -7,6 +7,7 @@
 
 #include "slot/config/MachineConfig.h"
 #include "slot/payout/PayoutMachine.h"
+#include "slot/support/PayRows.h"
 
 // A machine of `icons` symbol kinds named "s0", "s1", ... with the given strips (three rows
 // each unless `rows` says otherwise) and lines (rows per reel).
@@ -27,13 +28,6 @@ inline Zelto::MachineConfig MakeMachine(int icons, std::vector<std::vector<std::
   }
   for (std::size_t l = 0; l < lines.size(); ++l) config.lines.push_back({static_cast<std::int32_t>(l + 1), lines[l]});
   return config;
-}
-
-inline std::shared_ptr<Zelto::PayLine> Row(std::vector<std::int32_t> line, std::int32_t pay, std::int32_t freeSpins = 0,
-                                           std::int32_t payMult = 1) {
-  auto row = std::make_shared<Zelto::PayLine>(std::move(line), pay, freeSpins);
-  row->payMult = payMult;
-  return row;
 }
 
 inline std::unique_ptr<Zelto::PayoutMachine> MakePayout(const Zelto::MachineConfig& config) {

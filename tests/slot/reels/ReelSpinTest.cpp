@@ -9,7 +9,7 @@ namespace {
 
 using Zelto::SlotGroupBehavior;
 
-std::vector<std::int32_t> Strip(int length, int kinds) {
+std::vector<std::int32_t> SpinStrip(int length, int kinds) {
   std::vector<std::int32_t> strip;
   for (int i = 0; i < length; ++i) strip.push_back((i * 5 + i / kinds) % kinds);
   return strip;
@@ -25,7 +25,7 @@ TEST(ReelSpin, EverySpinLandsWithTheTargetOnTheBaseRow) {
   const LandingCase cases[] = {{3, 40, 1}, {3, 40, 0}, {1, 40, 2}, {4, 40, 1}, {3, 30, 1}, {3, 17, 1}};
   for (const LandingCase& c : cases) {
     Random::InitState(static_cast<std::uint32_t>(c.rows * 100 + c.stripLength + c.speedMultiplier));
-    ReelRig rig(Strip(c.stripLength, 8), c.rows, 30,
+    ReelRig rig(SpinStrip(c.stripLength, 8), c.rows, 30,
                 [&c](SlotGroupBehavior& reel) { reel.spinSpeedMultiplier = c.speedMultiplier; });
     ReelPhases quick;  // a shorter main phase, still well below one tile per frame
     quick.mainTime = 2.5f;
@@ -50,7 +50,8 @@ TEST(ReelSpin, AReelTurnsForwardToItsTargetPlusWholeStrips) {
   // At rest on 5 of a 30-symbol strip: 5 again costs a whole strip, 6 one tile, 4 all but one.
   const DistanceCase cases[] = {{5, 1, 60}, {6, 1, 31}, {5, 0, 30}, {6, 0, 1}, {4, 0, 29}, {6, 2, 61}};
   for (const DistanceCase& c : cases) {
-    ReelRig rig(Strip(30, 6), 3, 30, [&c](SlotGroupBehavior& reel) { reel.spinSpeedMultiplier = c.speedMultiplier; });
+    ReelRig rig(SpinStrip(30, 6), 3, 30,
+                [&c](SlotGroupBehavior& reel) { reel.spinSpeedMultiplier = c.speedMultiplier; });
     ASSERT_EQ(rig.Spin(5), 1);
     TurnMeter meter(*rig.reel);
     ASSERT_EQ(rig.Spin(c.target, {}, 20.0, [&meter] { meter.Sample(); }), 1);
@@ -62,7 +63,7 @@ TEST(ReelSpin, AReelTurnsForwardToItsTargetPlusWholeStrips) {
 TEST(ReelSpin, TheStartDelaySpreadIsClampedToTwentyPercent) {
   for (std::uint32_t seed = 1; seed <= 8; ++seed) {
     Random::InitState(seed);
-    ReelRig rig(Strip(30, 6), 3, 30, [](SlotGroupBehavior& reel) {
+    ReelRig rig(SpinStrip(30, 6), 3, 30, [](SlotGroupBehavior& reel) {
       reel.spinStartDelay = 0.5f;
       reel.spinStartRandomize = 50;
     });
@@ -91,7 +92,7 @@ TEST(ReelSpin, PhasesFollowTheirTimesAndEasings) {
                             {EaseAnim::EaseOutQuad, EaseAnim::EaseInQuad, 0.75, 0.25},
                             {EaseAnim::EaseInCubic, EaseAnim::EaseOutCubic, 0.125, 0.875}};
   for (const EaseCase& c : cases) {
-    ReelRig rig(Strip(30, 6), 3);
+    ReelRig rig(SpinStrip(30, 6), 3);
     ReelPhases phases;
     phases.inType = c.windUp;
     phases.mainType = c.main;
@@ -130,7 +131,7 @@ TEST(ReelSpin, PhasesFollowTheirTimesAndEasings) {
 }
 
 TEST(ReelSpin, SimulateLandsOnSimPosWhateverTheTarget) {
-  ReelRig rig(Strip(40, 8), 3, 30, [](SlotGroupBehavior& reel) {
+  ReelRig rig(SpinStrip(40, 8), 3, 30, [](SlotGroupBehavior& reel) {
     reel.simulate = true;
     reel.simPos = 11;
   });
@@ -140,7 +141,7 @@ TEST(ReelSpin, SimulateLandsOnSimPosWhateverTheTarget) {
 }
 
 TEST(ReelSpin, WithoutATargetTheReelKeepsTurningUntilOneIsSet) {
-  ReelRig rig(Strip(40, 8), 3);
+  ReelRig rig(SpinStrip(40, 8), 3);
   int completions = 0;
   rig.reel->NextRotateCylinderEase(EaseAnim::EaseLinear, EaseAnim::EaseLinear, EaseAnim::EaseLinear, 2.0f, 0.0f, 0.3f,
                                    0.3f, 7.0f, 7.0f, -1, [&completions] { ++completions; });
@@ -166,7 +167,7 @@ bool InView(const SlotGroupBehavior& reel, const Zelto::SlotSymbol& tile) {
 }
 
 TEST(ReelSpin, TilesAreRelabelledOneAtATimeAndOnlyOnTheHiddenSide) {
-  ReelRig rig(Strip(40, 8), 4);
+  ReelRig rig(SpinStrip(40, 8), 4);
   struct Label {
     std::int32_t position, icon;
   };
@@ -197,7 +198,7 @@ TEST(ReelSpin, TilesAreRelabelledOneAtATimeAndOnlyOnTheHiddenSide) {
 }
 
 TEST(ReelSpin, ChangeIconLeavesTilesInViewAlone) {
-  ReelRig rig(Strip(40, 8), 3);
+  ReelRig rig(SpinStrip(40, 8), 3);
   rig.reel->ChangeIcon();
   EXPECT_EQ(rig.reel->nextReelSymbolToChange, 0);
   // Turn the drum by hand until tiles 0 to 3 have gone round below the window.
@@ -215,7 +216,7 @@ enum class Interrupt { Cancel, Disable, Destroy };
 
 TEST(ReelSpin, AnInterruptedSpinStopsWhereItIsWithoutCompleting) {
   for (Interrupt how : {Interrupt::Cancel, Interrupt::Disable, Interrupt::Destroy}) {
-    ReelRig rig(Strip(40, 8), 3);
+    ReelRig rig(SpinStrip(40, 8), 3);
     int completions = 0;
     rig.reel->NextRotateCylinderEase(EaseAnim::EaseLinear, EaseAnim::EaseLinear, EaseAnim::EaseLinear, 4.0f, 0.1f, 0.3f,
                                      0.3f, 7.0f, 7.0f, 12, [&completions] { ++completions; });

@@ -7,8 +7,6 @@
 namespace Zelto {
 namespace {
 
-constexpr std::int32_t _ = PayLine::kAnySymbol;
-
 std::vector<SlotSymbol*> Tiles(const WinData& win) {
   std::vector<SlotSymbol*> tiles;
   for (const auto& tile : win.Symbols()) tiles.push_back(tile.get());

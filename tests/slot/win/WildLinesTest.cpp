@@ -8,7 +8,6 @@
 namespace Zelto {
 namespace {
 
-constexpr std::int32_t _ = PayLine::kAnySymbol;
 using Lines = std::vector<std::vector<std::int32_t>>;
 
 SlotControllerConfig WildMachine(bool wildInFirstPosition) {

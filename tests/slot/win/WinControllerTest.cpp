@@ -6,8 +6,6 @@
 namespace Zelto {
 namespace {
 
-constexpr std::int32_t _ = PayLine::kAnySymbol;
-
 ScatterPay Scatters(std::int32_t count, std::int32_t pay, std::int32_t freeSpins = 0) {
   ScatterPay row;
   row.scattersCount = count;

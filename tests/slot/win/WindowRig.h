@@ -12,11 +12,14 @@
 #include "slot/reels/RayCaster.h"
 #include "slot/reels/SlotGroupBehavior.h"
 #include "slot/reels/SlotSymbol.h"
+#include "slot/support/PayRows.h"
 #include "slot/win/LineEvaluator.h"
 #include "slot/win/WinController.h"
 
-// Symbol ids of the tests' machines.
-constexpr std::int32_t A = 0, B = 1, C = 2, W = 3, S = 4, X = 5;
+// Symbol ids of the tests' machines beyond the letters of PayRows.h: a wild, a scatter and one more.
+namespace TestSymbols {
+constexpr std::int32_t W = 3, S = 4, X = 5;
+}  // namespace TestSymbols
 constexpr std::int32_t kSymbolKinds = 6;
 
 // A pay line whose selection the test sets.
@@ -101,8 +104,3 @@ struct WindowRig {
     return Zelto::WinController(machine, std::move(table), reels, lines);
   }
 };
-
-inline std::shared_ptr<Zelto::PayLine> Row(std::vector<std::int32_t> symbols, std::int32_t pay,
-                                           std::int32_t freeSpins = 0) {
-  return std::make_shared<Zelto::PayLine>(std::move(symbols), pay, freeSpins);
-}
