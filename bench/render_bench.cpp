@@ -1,7 +1,9 @@
 // Draws frames into the 1280x720 off-screen surface with the software renderer, as a window
 // without a GPU does: a scene of 2,000 turned and tipped sprites and 100 UI texts, and the
 // Slot_3X5 machine screen at rest. The frames-per-second counter is the figure to report (run
-// with --benchmark_repetitions=N and read the median). `vs_memset` sets each frame against
+// with --benchmark_repetitions=N and read the median). The jackpot machine is drawn at rest and
+// in the middle of a full coin shower (220 new coins a second, some 750 in flight), so the two
+// medians give the shower's cost on the software renderer. `vs_memset` sets each frame against
 // plain memory bandwidth: the frame's time over the time a memset takes to write as many bytes
 // (every target pixel the frame wrote, overdraw included) into a buffer of the frame's size.
 #include <benchmark/benchmark.h>
@@ -20,6 +22,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleBurst.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/sdl/ArtRasterizer.h"
@@ -28,6 +31,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "shell/stage/JackpotCoin.h"
 
 namespace {
 Pixels Disc(int size, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
@@ -148,6 +152,71 @@ void BM_DrawSlotScene(benchmark::State& state) {
   engine.SetPresenter(nullptr);
 }
 BENCHMARK(BM_DrawSlotScene)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Slot_3X5Jackpot at rest (0) and 8 s into a jackpot celebration (1), when the shower is full:
+// the bursts come on the second, and each coin lives longer than three of them.
+void BM_DrawJackpotShower(benchmark::State& state) {
+  ArtRasterizer art;
+  ScopedArtSource installedArt(art);
+  Engine engine;
+  auto presenter = SdlPresenter::CreateHeadless(1280, 720);
+  if (!presenter) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  engine.SetPresenter(presenter.get());
+  Resources::SetRoots({SLOTS_ASSETS_DIR, SLOTS_BUILT_ASSETS_DIR});
+  RegisterGameContent();
+  if (!SceneManager::LoadScene("Slot_3X5Jackpot")) {
+    state.SkipWithError("Slot_3X5Jackpot did not load");
+    return;
+  }
+  engine.RunFrames(30);
+  JackpotCoin* coins = JackpotCoin::Get();
+  if (coins == nullptr || !coins->Animations) {
+    state.SkipWithError("no jackpot celebration in the scene");
+    return;
+  }
+  if (state.range(0) == 1) {
+    coins->ButtonJackpot();
+    engine.Step(8.0);
+  }
+  DrawFrames(state, engine, *presenter);
+  state.counters["coins_in_flight"] = coins->Animations->pieceCount();
+  engine.SetPresenter(nullptr);
+}
+BENCHMARK(BM_DrawJackpotShower)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The frame of a burst beyond the frames around it: 220 coin copies made from their template,
+// without drawing. Each iteration clears the copies of the one before outside the timing.
+void BM_LaunchCoinBurst(benchmark::State& state) {
+  ArtRasterizer art;
+  ScopedArtSource installedArt(art);
+  Engine engine;
+  Resources::SetRoots({SLOTS_ASSETS_DIR, SLOTS_BUILT_ASSETS_DIR});
+  RegisterGameContent();
+  if (!SceneManager::LoadScene("Slot_3X5Jackpot")) {
+    state.SkipWithError("Slot_3X5Jackpot did not load");
+    return;
+  }
+  engine.RunFrames(3);
+  JackpotCoin* coins = JackpotCoin::Get();
+  if (coins == nullptr || !coins->Animations) {
+    state.SkipWithError("no jackpot celebration in the scene");
+    return;
+  }
+  int copies = 0;
+  for (auto _ : state) {
+    coins->Launch();
+    state.PauseTiming();
+    copies = coins->Animations->pieceCount();
+    coins->Animations->Stop();
+    engine.Frame();  // the copies are destroyed at the end of the frame
+    state.ResumeTiming();
+  }
+  state.counters["copies"] = copies;
+}
+BENCHMARK(BM_LaunchCoinBurst)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -114,8 +114,10 @@ void LampsController::CancelTween() {
 
 Routine LampsController::Flashing() {
   while (true) {
-    if (cancel) co_await WaitSeconds(kPassPause);  // cancelled: the lamps rest until the wheel goes
-    if (cancel) continue;
+    if (cancel) {  // the lamps rest until the wheel goes
+      co_await WaitSeconds(kPassPause);
+      continue;
+    }
     const bool modeBegins = lampFlashOld != lampFlash;
     if (modeBegins) {
       lampFlashOld = lampFlash;

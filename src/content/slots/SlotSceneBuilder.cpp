@@ -9,6 +9,7 @@
 #include "content/art/SvgWriter.h"
 #include "content/popups/PopupLayer.h"
 #include "content/shell/PersistentServices.h"
+#include "content/slots/CelebrationContent.h"
 #include "content/slots/HudContent.h"
 #include "content/slots/PayLinesContent.h"
 #include "content/slots/SlotArt.h"
@@ -238,6 +239,7 @@ void BuildSlotScene(Scene& scene, std::string_view sceneName, const SlotSceneLoo
   BuildSlotSounds(scene);
   BuildSpinButton(scene);
   BuildSlotStage(scene);
+  BuildCelebration(scene, layout);
   BindFreeBonusToWheel(scene);
   AddPopupLayer(scene);
   BuildHud(scene, controller, machine, look.theme);

@@ -26,6 +26,13 @@ constexpr std::array kSlotScenes{
 
 }  // namespace
 
+SlotSceneLook SlotLookOf(ESceneType scene) {
+  for (const SlotSceneEntry& entry : kSlotScenes) {
+    if (entry.scene == scene) return entry.look;
+  }
+  return {};
+}
+
 void RegisterSlotScenes() {
   for (const SlotSceneEntry& entry : kSlotScenes) {
     const std::string name(SceneName(entry.scene));

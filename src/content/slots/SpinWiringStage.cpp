@@ -5,6 +5,7 @@
 #include "shell/stage/ClipPlayer.h"
 #include "shell/stage/FreeBonus.h"
 #include "shell/stage/GameCanvas.h"
+#include "shell/stage/JackpotCoin.h"
 #include "shell/stage/StereoCamera.h"
 #include "slot/SlotController.h"
 #include "wheel/SlotEvents.h"
@@ -37,6 +38,11 @@ void SpinStage::StereoSetMax() {
 
 void SpinStage::StereoSetMin() {
   if (StereoCamera* rig = StereoCamera::Get()) rig->SetMin();
+}
+
+Routine SpinStage::JackpotCelebration() {
+  JackpotCoin* coins = JackpotCoin::Get();
+  return coins != nullptr ? coins->StartStartupRunning() : Routine();
 }
 
 void SpinStage::SetFreeBonusButtonEnabled(bool enabled) {

@@ -8,8 +8,8 @@ class SlotController;
 }  // namespace Zelto
 
 // The stage of a slot scene as its machine's spin sees it: the clips of the scene object named
-// "GameCanvas", the stereo camera rig, the free-bonus button and the prize wheel, each looked up when used, so a
-// missing piece is simply skipped.
+// "GameCanvas", the stereo camera rig, the free-bonus button, the jackpot celebration and the
+// prize wheel, each looked up when used, so a missing piece is simply skipped.
 class SpinStage final : public Zelto::ISpinStage {
 public:
   explicit SpinStage(Zelto::SlotController& machine);
@@ -18,6 +18,8 @@ public:
   void StereoSetMax() override;
   void StereoSetMin() override;
   void SetFreeBonusButtonEnabled(bool enabled) override;
+  // The celebration of the scene's JackpotCoin; none without one.
+  Routine JackpotCelebration() override;
   // While the scene's slot events show the prize wheel.
   bool MiniGameStarted() const override;
 

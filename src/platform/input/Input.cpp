@@ -14,11 +14,6 @@ InputChannel& Shared() {
   return outsideEngines;
 }
 
-KeyCode MouseKey(int button) {
-  if (button < 0 || button > 2) return KeyCode::None;
-  return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button);
-}
-
 }  // namespace
 
 InputState& Input::feed() {
@@ -57,9 +52,9 @@ bool Input::anyKeyDown() { return Current().anyKeyDown(); }
 float Input::GetAxis(std::string_view name) { return Current().GetAxis(name); }
 float Input::GetAxisRaw(std::string_view name) { return Current().GetAxisRaw(name); }
 
-bool Input::GetMouseButton(int button) { return GetKey(MouseKey(button)); }
-bool Input::GetMouseButtonDown(int button) { return GetKeyDown(MouseKey(button)); }
-bool Input::GetMouseButtonUp(int button) { return GetKeyUp(MouseKey(button)); }
+bool Input::GetMouseButton(int button) { return GetKey(MouseButtonKey(button)); }
+bool Input::GetMouseButtonDown(int button) { return GetKeyDown(MouseButtonKey(button)); }
+bool Input::GetMouseButtonUp(int button) { return GetKeyUp(MouseButtonKey(button)); }
 Vector2 Input::mousePosition() { return Current().mousePosition(); }
 Vector2 Input::mouseScrollDelta() { return Current().mouseScrollDelta(); }
 

@@ -7,8 +7,6 @@
 
 namespace {
 
-KeyCode MouseKey(int button) { return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button); }
-
 std::array<VirtualAxis, 2> DefaultAxes() {
   VirtualAxis horizontal;
   horizontal.name = "Horizontal";
@@ -127,8 +125,8 @@ void InputState::Apply(const MouseMoveEvent& e) {
 
 void InputState::Apply(const MouseButtonEvent& e) {
   if (e.position != mousePosition_) Apply(MouseMoveEvent{e.position});
-  const bool wasHeld = GetKey(MouseKey(e.button));
-  Apply(KeyEvent{MouseKey(e.button), e.down});
+  const bool wasHeld = GetKey(MouseButtonKey(e.button));
+  Apply(KeyEvent{MouseButtonKey(e.button), e.down});
   if (e.button == 0 && wasHeld != e.down) {
     PointerTransition(kMousePointerId, e.down ? TouchPhase::Began : TouchPhase::Ended, e.position);
   }

@@ -95,6 +95,12 @@ enum class KeyCode {
 
 inline constexpr int kKeyCodeCount = static_cast<int>(KeyCode::Mouse2) + 1;
 
+// The key of mouse button 0 (left), 1 (right) or 2 (middle); None for any other button.
+inline KeyCode MouseButtonKey(int button) {
+  if (button < 0 || button > 2) return KeyCode::None;
+  return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button);
+}
+
 // "Space", "LeftArrow", "A", "Alpha1", "Mouse0"...; "" for values outside the enum.
 std::string_view KeyCodeName(KeyCode key);
 

@@ -8,18 +8,31 @@
 #include "platform/random/Random.h"
 #include "platform/time/Time.h"
 
-void ParticleBurst::Play() {
+namespace {
+
+float Spread(float halfSize) { return halfSize > 0.0f ? Random::Range(-halfSize, halfSize) : 0.0f; }
+
+}  // namespace
+
+void ParticleBurst::Run() {
   if (!Templates::Has(templatePath)) {
     Debug::LogWarning("ParticleBurst: no template \"" + templatePath + "\"");
     return;
   }
-  const Vector3 origin = transform().position();
+  pieces_.reserve(pieces_.size() + static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) {
-    GameObject* piece = Templates::Instantiate(templatePath, transform().parent());
+    GameObject* piece = Templates::Instantiate(templatePath, &transform());
     if (piece == nullptr) return;
-    piece->transform().SetPosition(origin);
-    const float angle = Random::Range(0.0f, glm::two_pi<float>());
-    pieces_.push_back({piece, Vector3(std::cos(angle), std::sin(angle), 0.0f) * startSpeed, 0.0f});
+    const Vector3 start{Spread(spawnExtents.x), Spread(spawnExtents.y), Spread(spawnExtents.z)};
+    const float direction = Random::Range(0.0f, glm::two_pi<float>());
+    Piece launched{piece, Vector3(std::cos(direction), std::sin(direction), 0.0f) * startSpeed, acceleration};
+    if (spinSpeed != 0.0f) {
+      launched.spin = Random::Range(0.5f, 1.0f) * spinSpeed * (Random::value() < 0.5f ? -1.0f : 1.0f);
+      launched.angle = Random::Range(0.0f, 360.0f);
+    }
+    piece->transform().SetLocalPosition(start);
+    piece->transform().SetLocalRotation(glm::angleAxis(glm::radians(launched.angle), Vector3(0.0f, 1.0f, 0.0f)));
+    pieces_.push_back(launched);
   }
 }
 
@@ -37,11 +50,17 @@ void ParticleBurst::Advance(float dt) {
     GameObject* o = p.object.get();
     if (o == nullptr) continue;
     p.age += dt;
-    p.velocity += acceleration * dt;
-    o->transform().SetPosition(o->transform().position() + p.velocity * dt);
     if (p.age >= duration) {
       Destroy(*o);
       p.object.reset();
+      continue;
+    }
+    p.velocity += p.acceleration * dt;
+    Transform& t = o->transform();
+    t.SetLocalPosition(t.localPosition() + p.velocity * dt);
+    if (p.spin != 0.0f) {
+      p.angle = std::fmod(p.angle + p.spin * dt, 360.0f);
+      t.SetLocalRotation(glm::angleAxis(glm::radians(p.angle), Vector3(0.0f, 1.0f, 0.0f)));
     }
   }
   std::erase_if(pieces_, [](const Piece& p) { return !p.object; });

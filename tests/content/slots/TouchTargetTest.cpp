@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "content/popups/PopupTemplates.h"
+#include "content/shell/ShellScenes.h"
 #include "content/slots/SlotScenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -22,7 +23,7 @@
 
 // Every control a player can touch on a slot screen is at least a finger wide on a 1280 x 720
 // screen: the widgets of the HUD and of every window, and the colliders that take presses (the
-// pay-line badges).
+// pay-line badges); so is every control of the lobby.
 namespace {
 
 constexpr float kFinger = 44.0f;  // pixels
@@ -100,6 +101,18 @@ TEST_P(TouchTargets, EveryControlOfTheMachineScreenIsFingerSized) {
 INSTANTIATE_TEST_SUITE_P(SevenMachines, TouchTargets,
                          ::testing::Values("Slot_3X3", "Slot_3X3_Bonusgame", "Slot_3X5", "Slot_3X5All",
                                            "Slot_3X5Jackpot", "Slot_4X5", "Slot_12321"));
+
+TEST(TouchTargetsOfTheLobby, EveryControlOfTheLobbyIsFingerSized) {
+  Engine engine;
+  Resources::SetRoots({SLOTS_ASSETS_DIR});
+  Screen::SetSize(kWidth, kHeight);
+  RegisterShellScenes();
+  ASSERT_TRUE(SceneManager::LoadScene("Lobby"));
+  engine.RunFrames(3);
+  const std::vector<Target> targets = CollectTargets(SceneManager::GetActiveScene(), nullptr);
+  EXPECT_GE(targets.size(), 14u) << "seven tiles and the bars' buttons at least";
+  ExpectFingerSized(targets, "Lobby");
+}
 
 TEST(TouchTargetsOfWindows, EveryControlOfEveryWindowIsFingerSized) {
   Engine engine;

@@ -164,17 +164,82 @@ TEST_F(RenderModel, ParticleBurstThrowsTemplateCopiesAndRemovesThem) {
   burst.startSpeed = 4;
   burst.duration = 0.5f;
   burst.acceleration = {0, 0, 0};
-  burst.Play();
+  burst.Run();
   engine.RunFrames(1);
   EXPECT_EQ(burst.pieceCount(), 6);
-  GameObject* coin = engine.Find("Coin");
+  GameObject* coin = engine.Find("Emitter/Coin");
   ASSERT_NE(coin, nullptr);
   EXPECT_NEAR(glm::length(coin->transform().position() - Vector3(1, 2, 0)), 4.0f / 60.0f, 1e-3);
   engine.Step(0.6);
   EXPECT_FALSE(burst.isPlaying());
-  EXPECT_EQ(engine.Find("Coin"), nullptr);
+  EXPECT_EQ(engine.Find("Emitter/Coin"), nullptr);
 
   burst.templatePath = "Test/Missing";
-  burst.Play();
+  burst.Run();
   EXPECT_FALSE(burst.isPlaying());
+}
+
+// Each burst keeps the acceleration the emitter had when it was run, and its copies move in the
+// emitter's space: a scaled emitter scales the whole burst.
+TEST_F(RenderModel, ParticleBurstKeepsEachBurstsAccelerationInTheEmittersSpace) {
+  Templates::Register("Test/Spark", [](Scene&) -> GameObject& { return GameObject::Create("Spark"); });
+  GameObject& emitter = GameObject::Create("Emitter");
+  emitter.transform().SetPosition({0, 10, 0});
+  emitter.transform().SetLocalScale(Vector3(0.5f));
+  auto& burst = emitter.AddComponent<ParticleBurst>();
+  burst.templatePath = "Test/Spark";
+  burst.count = 1;
+  burst.startSpeed = 0;
+  burst.duration = 10;
+  burst.acceleration = {0, -2, 0};
+  burst.Run();
+  GameObject* first = engine.Find("Emitter/Spark");
+  ASSERT_NE(first, nullptr);
+  burst.acceleration = {0, -8, 0};
+  burst.Run();
+  engine.Step(1.0);
+  ASSERT_EQ(burst.pieceCount(), 2);
+  std::vector<float> drops;
+  for (Transform* child : emitter.transform().children()) drops.push_back(child->localPosition().y);
+  ASSERT_EQ(drops.size(), 2u);
+  // Explicit Euler at 60 frames a second: a t^2/2 (1 + 1/n) after n frames of one second.
+  const float factor = 0.5f * (1.0f + 1.0f / 60.0f);
+  EXPECT_NEAR(drops[0], -2.0f * factor, 0.05f);
+  EXPECT_NEAR(drops[1], -8.0f * factor, 0.2f);
+  EXPECT_NEAR(first->transform().position().y, 10.0f - 0.5f * 2.0f * factor, 0.05f);
+}
+
+// Copies start within the spawn box and, with a spin, turn about their vertical axis.
+TEST_F(RenderModel, ParticleBurstSpreadsAndSpinsItsCopies) {
+  Templates::Register("Test/Flake", [](Scene&) -> GameObject& { return GameObject::Create("Flake"); });
+  GameObject& emitter = GameObject::Create("Emitter");
+  auto& burst = emitter.AddComponent<ParticleBurst>();
+  burst.templatePath = "Test/Flake";
+  burst.count = 200;
+  burst.startSpeed = 0;
+  burst.acceleration = {0, 0, 0};
+  burst.spawnExtents = {4, 1, 0};
+  burst.spinSpeed = 360;
+  burst.Run();
+  float widest = 0;
+  for (Transform* child : emitter.transform().children()) {
+    const Vector3 p = child->localPosition();
+    EXPECT_LE(std::abs(p.x), 4.0f);
+    EXPECT_LE(std::abs(p.y), 1.0f);
+    EXPECT_EQ(p.z, 0.0f);
+    widest = std::max(widest, std::abs(p.x));
+  }
+  EXPECT_GT(widest, 3.0f);
+  std::vector<Quaternion> before;
+  for (Transform* child : emitter.transform().children()) before.push_back(child->localRotation());
+  engine.Step(0.25);
+  std::size_t i = 0;
+  for (Transform* child : emitter.transform().children()) {
+    const Quaternion turn = child->localRotation() * glm::inverse(before[i++]);
+    const float degrees = glm::degrees(glm::angle(turn));
+    // A quarter second at 180 to 360 degrees a second, about y only.
+    EXPECT_GE(std::min(degrees, 360.0f - degrees), 44.0f);
+    EXPECT_LE(std::min(degrees, 360.0f - degrees), 91.0f);
+    EXPECT_NEAR(std::abs(glm::axis(turn).y), 1.0f, 1e-3f);
+  }
 }
