@@ -186,6 +186,37 @@ void BM_DrawJackpotShower(benchmark::State& state) {
   engine.SetPresenter(nullptr);
 }
 BENCHMARK(BM_DrawJackpotShower)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The frame of a burst beyond the frames around it: 220 coin copies made from their template,
+// without drawing. Each iteration clears the copies of the one before outside the timing.
+void BM_LaunchCoinBurst(benchmark::State& state) {
+  ArtRasterizer art;
+  ScopedArtSource installedArt(art);
+  Engine engine;
+  Resources::SetRoots({SLOTS_ASSETS_DIR, SLOTS_BUILT_ASSETS_DIR});
+  RegisterGameContent();
+  if (!SceneManager::LoadScene("Slot_3X5Jackpot")) {
+    state.SkipWithError("Slot_3X5Jackpot did not load");
+    return;
+  }
+  engine.RunFrames(3);
+  JackpotCoin* coins = JackpotCoin::Get();
+  if (coins == nullptr || !coins->Animations) {
+    state.SkipWithError("no jackpot celebration in the scene");
+    return;
+  }
+  int copies = 0;
+  for (auto _ : state) {
+    coins->Launch();
+    state.PauseTiming();
+    copies = coins->Animations->pieceCount();
+    coins->Animations->Stop();
+    engine.Frame();  // the copies are destroyed at the end of the frame
+    state.ResumeTiming();
+  }
+  state.counters["copies"] = copies;
+}
+BENCHMARK(BM_LaunchCoinBurst)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 BENCHMARK_MAIN();
