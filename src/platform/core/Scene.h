@@ -41,7 +41,12 @@ public:
     std::vector<T*> found;
     for (const auto& o : objects_) {
       if (o && o->IsAlive() && (includeInactive || o->activeInHierarchy())) {
-        for (T* t : o->GetComponents<T>()) found.push_back(t);
+        // Straight through the components: the frame's draw lists search every object, and a
+        // list per object would allocate thousands of times a frame.
+        for (const auto& c : o->components()) {
+          if (!c->IsAlive()) continue;
+          if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        }
       }
     }
     return found;

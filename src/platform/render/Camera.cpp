@@ -35,18 +35,32 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
   return glm::inverse(cameraToWorld);
 }
 
+ScreenProjection Camera::screenProjection() const {
+  ScreenProjection projection;
+  projection.worldToCamera = worldToCameraMatrix();
+  projection.pixels = pixelRect();
+  projection.aspect = aspect();
+  projection.orthographic = orthographic;
+  projection.halfHeight = orthographicSize != 0 ? orthographicSize : 1.0f;
+  projection.tanHalfFov = std::tan(glm::radians(fieldOfView) * 0.5f);
+  projection.nearClipPlane = nearClipPlane;
+  return projection;
+}
+
 std::optional<ScreenPoint> Camera::WorldToScreenPoint(const Vector3& world) const {
-  const Vector3 p = Vector3(worldToCameraMatrix() * Vector4(world, 1.0f));
+  return screenProjection().WorldToScreenPoint(world);
+}
+
+std::optional<ScreenPoint> ScreenProjection::WorldToScreenPoint(const Vector3& world) const {
+  const Vector3 p = Vector3(worldToCamera * Vector4(world, 1.0f));
   Vector2 ndc;
   if (orthographic) {
-    const float halfH = orthographicSize != 0 ? orthographicSize : 1.0f;
-    ndc = {p.x / (halfH * aspect()), p.y / halfH};
+    ndc = {p.x / (halfHeight * aspect), p.y / halfHeight};
   } else {
     if (p.z < nearClipPlane) return std::nullopt;
-    const float t = std::tan(glm::radians(fieldOfView) * 0.5f);
-    ndc = {p.x / (p.z * t * aspect()), p.y / (p.z * t)};
+    ndc = {p.x / (p.z * tanHalfFov * aspect), p.y / (p.z * tanHalfFov)};
   }
-  const Rect px = pixelRect();
+  const Rect& px = pixels;
   return ScreenPoint{{px.x + (ndc.x * 0.5f + 0.5f) * px.width, px.y + (0.5f - ndc.y * 0.5f) * px.height}, p.z};
 }
 

@@ -16,6 +16,21 @@ struct ScreenPoint {
   float depth = 0;
 };
 
+// What projecting a world point needs of a camera, taken from it once: a frame projects
+// thousands of corners through a camera that does not move meanwhile, and each would otherwise
+// pay for the inverse of its matrix. Gives exactly the points Camera::WorldToScreenPoint gives.
+struct ScreenProjection {
+  Matrix4x4 worldToCamera{1.0f};
+  Rect pixels;
+  float aspect = 1;
+  bool orthographic = true;
+  float halfHeight = 1;  // orthographic: half the visible height, never 0
+  float tanHalfFov = 0;  // perspective: tangent of half the vertical field of view
+  float nearClipPlane = 0;
+
+  std::optional<ScreenPoint> WorldToScreenPoint(const Vector3& world) const;
+};
+
 // Looks along its transform's forward axis (+z), up is +y. Orthographic by default:
 // orthographicSize is half the visible height in world units. Perspective uses the vertical
 // fieldOfView in degrees. rect is the viewport as fractions of the screen, origin bottom-left,
@@ -47,6 +62,8 @@ public:
   Matrix4x4 worldToCameraMatrix() const;
   // Screen position of a world point; empty when a perspective camera has it behind the near plane.
   std::optional<ScreenPoint> WorldToScreenPoint(const Vector3& world) const;
+  // The camera as it is now, for projecting many points.
+  ScreenProjection screenProjection() const;
   // The world point under a screen pixel at `depth` in front of the camera.
   Vector3 ScreenToWorldPoint(const Vector2& pixel, float depth) const;
 

@@ -14,6 +14,8 @@
 // startSize world units (with the sprite, or plain colour without one).
 class ParticleSystem final : public Renderer {
 public:
+  ParticleSystem() : Renderer(RendererKind::Particles) {}
+
   struct Burst {
     float time = 0;
     int count = 10;

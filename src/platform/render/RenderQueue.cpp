@@ -29,9 +29,14 @@ std::vector<DrawItem> CollectDrawItems(const Camera& camera) {
 }
 
 std::optional<std::array<Vector2, 4>> ProjectQuad(const Camera& camera, const std::array<Vector3, 4>& corners) {
+  return ProjectQuad(camera.screenProjection(), corners);
+}
+
+std::optional<std::array<Vector2, 4>> ProjectQuad(const ScreenProjection& projection,
+                                                  const std::array<Vector3, 4>& corners) {
   std::array<Vector2, 4> screen;
   for (size_t i = 0; i < 4; ++i) {
-    const auto p = camera.WorldToScreenPoint(corners[i]);
+    const auto p = projection.WorldToScreenPoint(corners[i]);
     if (!p) return std::nullopt;
     screen[i] = p->pixel;
   }

@@ -8,6 +8,7 @@
 
 class Camera;
 class Renderer;
+struct ScreenProjection;
 
 // One renderer in a camera's draw list with the keys it sorts by.
 struct DrawItem {
@@ -26,3 +27,6 @@ std::vector<DrawItem> CollectDrawItems(const Camera& camera);
 // plane, or when the quad shows its back: with y down, a front face winds counter-clockwise on
 // screen, so a clockwise result means the camera looks at its back.
 std::optional<std::array<Vector2, 4>> ProjectQuad(const Camera& camera, const std::array<Vector3, 4>& corners);
+// The same through a projection taken once for many quads.
+std::optional<std::array<Vector2, 4>> ProjectQuad(const ScreenProjection& projection,
+                                                  const std::array<Vector3, 4>& corners);

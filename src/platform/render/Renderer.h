@@ -7,12 +7,18 @@
 #include "platform/core/Component.h"
 #include "platform/render/Material.h"
 
+// Which of the world's renderers an object is: a drawer switches on it instead of trying a
+// dynamic_cast per kind on each of a frame's thousands of renderers.
+enum class RendererKind { Sprite, TextMesh, Particles };
+
 // Base of everything a camera draws in the world. Draw order: sorting layer, then
 // sortingOrder, then distance from the camera (farther first).
 class Renderer : public Component {
 public:
   int sortingLayerID = 0;
   int sortingOrder = 0;
+
+  RendererKind kind() const { return kind_; }
 
   std::string sortingLayerName() const;
   // An unknown layer name is logged and leaves the layer unchanged.
@@ -33,9 +39,10 @@ public:
   float GetFloat(std::string_view name, float fallback = 0.0f) const;
 
 protected:
-  Renderer() = default;
+  explicit Renderer(RendererKind kind) : kind_(kind) {}
 
 private:
+  RendererKind kind_;
   std::shared_ptr<Material> material_;
   bool ownsMaterial_ = false;
   MaterialPropertyBlock block_;

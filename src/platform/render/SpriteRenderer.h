@@ -10,6 +10,8 @@
 // sized by its pixels-per-unit, tinted by color (alpha blends).
 class SpriteRenderer final : public Renderer {
 public:
+  SpriteRenderer() : Renderer(RendererKind::Sprite) {}
+
   Sprite sprite;
   Color color{1.0f, 1.0f, 1.0f, 1.0f};
   bool flipX = false;

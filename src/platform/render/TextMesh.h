@@ -13,6 +13,8 @@ enum class TextAlignment { Left, Center, Right };
 // characterSize 0.1 gives lines about one unit tall.
 class TextMesh final : public Renderer {
 public:
+  TextMesh() : Renderer(RendererKind::TextMesh) {}
+
   std::string text;
   std::string font{kDefaultFontPath};
   int fontSize = 32;

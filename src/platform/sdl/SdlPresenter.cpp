@@ -25,6 +25,13 @@ std::unique_ptr<SdlPresenter> SdlPresenter::CreateWindow(int width, int height, 
     Debug::LogError(std::string("SDL: cannot open a window: ") + SDL_GetError());
     return nullptr;
   }
+  // On X11 the software renderer's frames go to the display server straight from shared memory.
+  // Left to itself SDL uploads them through OpenGL, which on a machine without a GPU is drawn in
+  // software as well and costs as much again as drawing the frame. A setting in the environment
+  // wins; renderers on the GPU never use this path.
+  const char* video = SDL_GetCurrentVideoDriver();
+  if (video != nullptr && std::string(video) == "x11")
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (renderer == nullptr) {
     Debug::LogWarning(std::string("SDL: no accelerated renderer (") + SDL_GetError() + "), drawing in software");

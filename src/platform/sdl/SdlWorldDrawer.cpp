@@ -41,19 +41,20 @@ void SdlWorldDrawer::DrawCamera(const Camera& camera) {
     SDL_RenderFillRect(renderer_, &clip);
     tally_.pixels += static_cast<std::uint64_t>(clip.w) * static_cast<std::uint64_t>(clip.h);
   }
+  const ScreenProjection projection = camera.screenProjection();
   for (const DrawItem& item : CollectDrawItems(camera)) {
-    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer)) {
-      DrawSprite(camera, *sprite);
-    } else if (const auto* text = dynamic_cast<const TextMesh*>(item.renderer)) {
-      DrawTextMesh(camera, *text);
-    } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(item.renderer)) {
-      DrawParticles(camera, *particles);
+    switch (item.renderer->kind()) {
+      case RendererKind::Sprite: DrawSprite(projection, static_cast<const SpriteRenderer&>(*item.renderer)); break;
+      case RendererKind::TextMesh: DrawTextMesh(projection, static_cast<const TextMesh&>(*item.renderer)); break;
+      case RendererKind::Particles:
+        DrawParticles(camera, projection, static_cast<const ParticleSystem&>(*item.renderer));
+        break;
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SdlWorldDrawer::DrawSprite(const Camera& camera, const SpriteRenderer& sprite) {
+void SdlWorldDrawer::DrawSprite(const ScreenProjection& camera, const SpriteRenderer& sprite) {
   if (!sprite.sprite.valid() || sprite.color.a <= 0) return;
   SDL_Texture* texture = textures_.Get(sprite.sprite.texture);
   if (texture == nullptr) return;
@@ -70,7 +71,7 @@ void SdlWorldDrawer::DrawSprite(const Camera& camera, const SpriteRenderer& spri
   meshes_.Draw(texture, TextureStore::Get(sprite.sprite.texture), mesh_);
 }
 
-void SdlWorldDrawer::DrawTextMesh(const Camera& camera, const TextMesh& text) {
+void SdlWorldDrawer::DrawTextMesh(const ScreenProjection& camera, const TextMesh& text) {
   if (text.color.a <= 0) return;
   TextKey key{
       text.font, text.fontSize, text.fontStyle, text.text, PackRgb(text.color), 0, static_cast<int>(text.alignment)};
@@ -90,7 +91,8 @@ void SdlWorldDrawer::DrawTextMesh(const Camera& camera, const TextMesh& text) {
   meshes_.Draw(rendered.texture, nullptr, mesh_);
 }
 
-void SdlWorldDrawer::DrawParticles(const Camera& camera, const ParticleSystem& particles) {
+void SdlWorldDrawer::DrawParticles(const Camera& camera, const ScreenProjection& projection,
+                                   const ParticleSystem& particles) {
   if (particles.particleCount() == 0) return;
   SDL_Texture* texture = particles.sprite.valid() ? textures_.Get(particles.sprite.texture) : nullptr;
   const Vector2 uv0 = texture != nullptr ? particles.sprite.uvMin() : Vector2(0);
@@ -104,7 +106,7 @@ void SdlWorldDrawer::DrawParticles(const Camera& camera, const ParticleSystem& p
     const Vector3 r = right * (p.size * 0.5f);
     const Vector3 u = up * (p.size * 0.5f);
     const auto screen =
-        ProjectQuad(camera, {p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u});
+        ProjectQuad(projection, {p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u});
     if (screen) AddScreenQuad(mesh_, *screen, uv0, uv1, p.color);
   }
   meshes_.Draw(texture, texture != nullptr ? TextureStore::Get(particles.sprite.texture) : nullptr, mesh_);

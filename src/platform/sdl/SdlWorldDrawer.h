@@ -5,6 +5,7 @@
 
 struct SDL_Renderer;
 class Camera;
+struct ScreenProjection;
 class ParticleSystem;
 class SdlTextCache;
 class SdlTextureCache;
@@ -23,9 +24,9 @@ public:
   void DrawCamera(const Camera& camera);
 
 private:
-  void DrawSprite(const Camera& camera, const SpriteRenderer& sprite);
-  void DrawTextMesh(const Camera& camera, const TextMesh& text);
-  void DrawParticles(const Camera& camera, const ParticleSystem& particles);
+  void DrawSprite(const ScreenProjection& camera, const SpriteRenderer& sprite);
+  void DrawTextMesh(const ScreenProjection& camera, const TextMesh& text);
+  void DrawParticles(const Camera& camera, const ScreenProjection& projection, const ParticleSystem& particles);
 
   SDL_Renderer* renderer_;
   PixelTally& tally_;

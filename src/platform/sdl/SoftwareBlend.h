@@ -55,8 +55,6 @@ SLOTS_PIXEL_INLINE Words Select(Words mask, Words yes, Words no) {
   return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
 }
 SLOTS_PIXEL_INLINE bool AllSet(Words mask) { return _mm_movemask_epi8(mask) == 0xffff; }
-// One bit per lane of `mask`, lane 0 the lowest.
-SLOTS_PIXEL_INLINE int Lanes(Words mask) { return _mm_movemask_ps(_mm_castsi128_ps(mask)); }
 #endif
 }  // namespace software_blend
 
@@ -82,20 +80,22 @@ struct TextureLayoutBlend {
 
 #if SLOTS_BLEND_FOUR
   // Each byte widened to 16 bits, the same products and truncations; the lanes whose texel is
-  // opaque take it as it is and the clear ones keep the target.
+  // opaque take it as it is and the clear ones keep the target. Four pixels all clear or opaque
+  // (inside and outside a sprite, and along every edge of hard-edged art) need no products and
+  // take one branch that only translucent texels turn: a branch on clear or opaque fours alone
+  // would flip at every edge a row crosses, and its mispredictions cost more than the load and
+  // store of a clear four.
   SLOTS_PIXEL_INLINE void Four(std::uint8_t* dst, software_blend::Words s) const {
     using namespace software_blend;
     const __m128i zero = _mm_setzero_si128();
     const __m128i a = _mm_srli_epi32(s, kAlphaShift);
     const __m128i clear = _mm_cmpeq_epi32(a, zero);
-    if (AllSet(clear)) return;
     const __m128i opaque = _mm_cmpeq_epi32(a, _mm_set1_epi32(255));
-    const int opaqueLanes = Lanes(opaque);
-    if (opaqueLanes == 0xf) {
-      StoreFour(dst, s);
+    const __m128i d = LoadFour(dst);
+    if (AllSet(_mm_or_si128(clear, opaque))) {
+      StoreFour(dst, Select(opaque, s, d));
       return;
     }
-    const __m128i d = LoadFour(dst);
     const __m128i full = _mm_or_si128(s, _mm_set1_epi32(static_cast<int>(kAlphaMask)));
     const __m128i pairs = _mm_or_si128(a, _mm_slli_epi32(a, 16));  // each pixel's alpha in both halves
     const __m128i max = _mm_set1_epi16(255);

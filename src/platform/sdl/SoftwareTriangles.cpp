@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <type_traits>
 #include <vector>
 
 #include <SDL_pixels.h>
@@ -182,6 +184,58 @@ struct FixedSpanTexels {
   const std::uint8_t* Texel() const { return texture + ((v >> kFraction) * width + (u >> kFraction)) * 4; }
 };
 
+#if SLOTS_BLEND_FOUR
+// Four neighbouring pixels' texels of a FixedSpanTexels span at once: the four coordinates of
+// each axis step in two registers of 64-bit lanes, their whole parts are the lanes' high
+// halves, and one multiply-add of 16-bit halves makes each texel's index. A texture up to
+// kMaxSide texels a side keeps every whole part and the width in those halves.
+struct FixedSpanFours {
+  static constexpr Int kMaxSide = 0x7fff;
+  const std::uint8_t* texture;
+  __m128i u01, u23, v01, v23, du4, dv4, rowScale;
+  explicit FixedSpanFours(const FixedSpanTexels& t)
+      : texture(t.texture),
+        u01(_mm_set_epi64x(t.u + t.du, t.u)),
+        u23(_mm_set_epi64x(t.u + 3 * t.du, t.u + 2 * t.du)),
+        v01(_mm_set_epi64x(t.v + t.dv, t.v)),
+        v23(_mm_set_epi64x(t.v + 3 * t.dv, t.v + 2 * t.dv)),
+        du4(_mm_set1_epi64x(4 * t.du)),
+        dv4(_mm_set1_epi64x(4 * t.dv)),
+        rowScale(_mm_set1_epi32(static_cast<int>((t.width << 16) | 1))) {}
+  software_blend::Words Four() {
+    const auto wholes = [](__m128i a, __m128i b) {
+      return _mm_castps_si128(_mm_shuffle_ps(_mm_castsi128_ps(a), _mm_castsi128_ps(b), _MM_SHUFFLE(3, 1, 3, 1)));
+    };
+    const __m128i index =
+        _mm_madd_epi16(_mm_or_si128(wholes(u01, u23), _mm_slli_epi32(wholes(v01, v23), 16)), rowScale);
+    u01 = _mm_add_epi64(u01, du4);
+    u23 = _mm_add_epi64(u23, du4);
+    v01 = _mm_add_epi64(v01, dv4);
+    v23 = _mm_add_epi64(v23, dv4);
+    const auto at = [&](__m128i lane) {
+      return software_blend::Load(texture + static_cast<std::ptrdiff_t>(_mm_cvtsi128_si32(lane)) * 4);
+    };
+    return software_blend::MakeFour(at(index), at(_mm_shuffle_epi32(index, 1)), at(_mm_shuffle_epi32(index, 2)),
+                                    at(_mm_shuffle_epi32(index, 3)));
+  }
+};
+
+// A FixedSpanTexels span whose groups of four go through FixedSpanFours; the pixels after the
+// last group step one by one from where the groups ended.
+struct FixedSpanFourTexels {
+  FixedSpanTexels one;
+  FixedSpanFours fours;
+  explicit FixedSpanFourTexels(const FixedSpanTexels& t) : one(t), fours(t) {}
+  void Next() { one.Next(); }
+  const std::uint8_t* Texel() const { return one.Texel(); }
+  software_blend::Words Four() {
+    one.u += 4 * one.du;
+    one.v += 4 * one.dv;
+    return fours.Four();
+  }
+};
+#endif
+
 struct FixedRowTexels {
   const std::uint8_t* row;
   Int u, du;
@@ -197,6 +251,18 @@ struct MappedTexels {
   const Int* offset;  // bytes into the texel row, one per pixel
   void Next() { ++offset; }
   const std::uint8_t* Texel() const { return row + *offset; }
+#if SLOTS_BLEND_FOUR
+  // The next four texels. Columns step by one whole step or one more throughout a triangle, so
+  // four whose first and last are three texels apart are neighbours: one load takes them (art
+  // drawn at about its own size: nearly every four of a span).
+  software_blend::Words Four() {
+    const Int* o = offset;
+    offset += 4;
+    if (o[3] - o[0] == 12) return software_blend::LoadFour(row + o[0]);
+    using software_blend::Load;
+    return software_blend::MakeFour(Load(row + o[0]), Load(row + o[1]), Load(row + o[2]), Load(row + o[3]));
+  }
+#endif
 };
 
 // No texture: every pixel takes the colour.
@@ -215,14 +281,24 @@ std::uint8_t Modulate(std::uint8_t channel, std::uint8_t by) {
   return static_cast<std::uint8_t>(static_cast<unsigned>(channel) * by / 255u);
 }
 
+// The shading of an untinted sprite: the texel as it is.
+struct CopyTexel {
+  SLOTS_PIXEL_INLINE std::uint32_t operator()(const std::uint8_t* t) const { return Load(t); }
+};
+
 // Blends `count` pixels of one row from `dst` on; shade(texel) gives each pixel's word, fully
 // transparent ones leave the target as it is. Where the blender takes four pixels at once the
-// span goes four by four, the texel look-ups staying one by one, and only its last few pixels
-// one at a time.
+// span goes four by four; untinted texels that come four at a time (`Four()`) skip the words
+// one by one. When `roomAfter`, the row's memory holds three more pixels after the span: its
+// last few pixels then go as one more four whose missing lanes are clear, so the blender
+// leaves the pixels after the span as they are; otherwise they go one at a time.
 template <typename Texels, typename Shade, typename Blend>
-void WriteSpan(std::uint8_t* dst, Int count, Texels texels, Shade shade, const Blend& blend) {
+void WriteSpan(std::uint8_t* dst, Int count, bool roomAfter, Texels texels, Shade shade, const Blend& blend) {
   std::uint8_t* const end = dst + count * 4;
 #if SLOTS_BLEND_FOUR
+  if constexpr (std::is_same_v<Shade, CopyTexel> && requires { texels.Four(); }) {
+    for (; end - dst >= 16; dst += 16) blend.Four(dst, texels.Four());
+  }
   const auto next = [&] {
     const std::uint32_t word = shade(texels.Texel());
     texels.Next();
@@ -232,6 +308,15 @@ void WriteSpan(std::uint8_t* dst, Int count, Texels texels, Shade shade, const B
     const std::uint32_t w0 = next(), w1 = next(), w2 = next(), w3 = next();
     blend.Four(dst, software_blend::MakeFour(w0, w1, w2, w3));
   }
+  if (roomAfter && dst != end) {
+    const std::uint32_t w0 = next();
+    const std::uint32_t w1 = end - dst > 4 ? next() : 0;
+    const std::uint32_t w2 = end - dst > 8 ? next() : 0;
+    blend.Four(dst, software_blend::MakeFour(w0, w1, w2, 0));
+    return;
+  }
+#else
+  (void)roomAfter;
 #endif
   for (; dst != end; dst += 4, texels.Next()) {
     const std::uint32_t word = shade(texels.Texel());
@@ -332,7 +417,7 @@ void RasterizeTriangle(TargetPixels& target, const Pixels* texels, const SDL_Ver
   const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
   const std::array<std::uint8_t, 4> fill{color.r, color.g, color.b, color.a};
   const std::uint32_t fillWord = Load(fill.data());
-  const auto copied = [](const std::uint8_t* t) { return Load(t); };
+  const CopyTexel copied;
   const auto tinted = [color](const std::uint8_t* t) {
     const std::array<std::uint8_t, 4> out{Modulate(t[0], color.r), Modulate(t[1], color.g), Modulate(t[2], color.b),
                                           Modulate(t[3], color.a)};
@@ -358,13 +443,14 @@ void RasterizeTriangle(TargetPixels& target, const Pixels* texels, const SDL_Ver
   // only narrows its span and asks texelsAt(y, lo) where its texels start.
   const auto rows = [&](const auto& blend, const auto& shade, const auto& texelsAt) {
     const Int pitch = target.pitch;
+    const Int rowPixels = pitch / 4;  // pixels a row's memory holds, the row and its padding
     std::array<EdgeBound, 3> bounds{EdgeBound(edges[0]), EdgeBound(edges[1]), EdgeBound(edges[2])};
     for (Int y = top; y < bottom; ++y) {
       Int lo = 0, hi = right - left;
       for (EdgeBound& bound : bounds) bound.Narrow(lo, hi);
       if (lo < hi) {
         std::uint8_t* dst = target.pixels + y * pitch + (left + lo) * 4;
-        WriteSpan(dst, hi - lo, texelsAt(y, lo), shade, blend);
+        WriteSpan(dst, hi - lo, left + hi + 3 <= rowPixels, texelsAt(y, lo), shade, blend);
         target.pixelsWritten += static_cast<std::uint64_t>(hi - lo);
       }
       for (Edge& e : edges) e.row += e.stepY;
@@ -396,10 +482,19 @@ void RasterizeTriangle(TargetPixels& target, const Pixels* texels, const SDL_Ver
             return FixedRowTexels{texture + row * textureWidth * 4, pu.At(lo, y - top), pu.acrossStep};
           });
         } else {
-          rows(blend, shade, [&](Int y, Int lo) {
+          const auto spanAt = [&](Int y, Int lo) {
             return FixedSpanTexels{texture,       pu.At(lo, y - top), pv.At(lo, y - top),
                                    pu.acrossStep, pv.acrossStep,      textureWidth};
-          });
+          };
+#if SLOTS_BLEND_FOUR
+          if constexpr (std::is_same_v<std::remove_cvref_t<decltype(shade)>, CopyTexel>) {
+            if (texels->width <= FixedSpanFours::kMaxSide && texels->height <= FixedSpanFours::kMaxSide) {
+              rows(blend, shade, [&](Int y, Int lo) { return FixedSpanFourTexels(spanAt(y, lo)); });
+              return;
+            }
+          }
+#endif
+          rows(blend, shade, spanAt);
         }
         return;
       }

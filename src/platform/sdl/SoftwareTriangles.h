@@ -13,8 +13,11 @@
 // blended straight into it, each pixel once, instead of going through SDL one pixel at a time.
 struct TargetPixels {
   std::uint8_t* pixels = nullptr;
-  int pitch = 0;     // bytes per row
-  SDL_Rect clip{};   // only pixels inside are written: the target's bounds and clip rectangle
+  int pitch = 0;  // bytes per row
+  // Only pixels inside are changed: the target's bounds and clip rectangle. The last few pixels
+  // of a span may be blended as a group of four whose other lanes read and write back, unchanged,
+  // up to three pixels after it in the same row's memory.
+  SDL_Rect clip{};
   int redShift = 0;  // where each 8-bit channel sits in a pixel word
   int greenShift = 8;
   int blueShift = 16;
@@ -35,6 +38,6 @@ std::optional<TargetPixels> TargetPixelsOf(SDL_Surface& surface);
 // corners truncated to whole pixels, pixel centres sampled, the top-left fill rule, nearest
 // texel. A covered pixel receives texel x colour (the colour alone when `texels` is null),
 // alpha-blended over what the target holds; fully transparent results leave it untouched, and
-// rows and columns outside the clip rectangle are never stepped through.
+// rows and columns outside the clip rectangle are never stepped through (see TargetPixels::clip).
 void RasterizeTriangle(TargetPixels& target, const Pixels* texels, const SDL_Vertex& v0, const SDL_Vertex& v1,
                        const SDL_Vertex& v2);

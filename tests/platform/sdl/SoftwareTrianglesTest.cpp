@@ -266,20 +266,32 @@ Pixels MixedAlpha(int size) {
   return p;
 }
 
+// Hard-edged art: every texel clear or opaque, in runs of uneven length, so groups of four
+// neighbouring pixels take every mix of the two and no alpha in between.
+Pixels HardEdged(int size) {
+  Pixels p = MixedAlpha(size);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) p.rgba[RgbaOffset(size, x, y) + 3] = (x * x + 3 * y) % 7 < 3 ? 0 : 255;
+  }
+  return p;
+}
+
 // A span is written four pixels at a time where it can be and one at a time where it ends, the
 // texel planes start at the corner of the clipped box, and a small box steps in fixed point
 // where a large one steps exactly: a triangle drawn whole must give the same bytes as the same
 // triangle drawn one pixel column at a time through a clip rectangle one pixel wide, where
-// every span is a single pixel. Turned, tipped, mirrored, scaled and untextured triangles, plain
-// and tinted, over every layout.
+// every span is a single pixel. Turned, tipped, mirrored, scaled (to about the texture's own
+// size too, where four neighbouring pixels mostly take neighbouring texels) and untextured
+// triangles, plain and tinted, over every layout.
 TEST(SoftwareTriangles, WholeSpansMatchSinglePixelSpans) {
-  const Pixels texture = MixedAlpha(24);
+  const Pixels texture = MixedAlpha(24), hardEdged = HardEdged(24);
   const struct {
     const char* name;
     SDL_FPoint a, b, c;     // positions
     SDL_FPoint ta, tb, tc;  // texture coordinates
     bool textured;
     SDL_Color color;
+    bool hard = false;  // the hard-edged texture
   } kCases[] = {
       {"turned", {4.3f, 9.1f}, {50.6f, 2.2f}, {19.7f, 44.9f}, {0, 0}, {1, 0.1f}, {0.2f, 1}, true, {255, 255, 255, 255}},
       {"turned, tinted and translucent",
@@ -336,6 +348,44 @@ TEST(SoftwareTriangles, WholeSpansMatchSinglePixelSpans) {
        {0, 1},
        true,
        {255, 255, 255, 255}},
+      {"neither turned nor tipped, about its own size",
+       {9.0f, 3.0f},
+       {33.0f, 3.0f},
+       {9.0f, 27.0f},
+       {0, 0},
+       {1, 0},
+       {0, 1},
+       true,
+       {255, 255, 255, 255}},
+      {"neither turned nor tipped, a little smaller than its own size",
+       {40.6f, 20.2f},
+       {62.1f, 20.2f},
+       {62.1f, 46.9f},
+       {0, 0},
+       {1, 0},
+       {1, 1},
+       true,
+       {255, 255, 255, 255}},
+      {"turned, hard-edged",
+       {6.1f, 12.4f},
+       {47.3f, 1.8f},
+       {30.2f, 46.1f},
+       {0, 0},
+       {1, 0.2f},
+       {0.1f, 1},
+       true,
+       {255, 255, 255, 255},
+       true},
+      {"neither turned nor tipped, about its own size, hard-edged",
+       {30.0f, 20.0f},
+       {54.0f, 20.0f},
+       {54.0f, 44.0f},
+       {0, 0},
+       {1, 0},
+       {1, 1},
+       true,
+       {255, 255, 255, 255},
+       true},
       {"a translucent fill", {3.3f, 44.4f}, {33.3f, 0.6f}, {62.2f, 38.8f}, {}, {}, {}, false, {240, 30, 120, 140}},
       {"an opaque fill", {62.2f, 2.2f}, {5.5f, 20.2f}, {44.4f, 47.1f}, {}, {}, {}, false, {10, 220, 60, 255}},
   };
@@ -351,7 +401,7 @@ TEST(SoftwareTriangles, WholeSpansMatchSinglePixelSpans) {
                                    static_cast<Uint8>(100 + y)));
         }
       }
-      const Pixels* texels = c.textured ? &texture : nullptr;
+      const Pixels* texels = !c.textured ? nullptr : c.hard ? &hardEdged : &texture;
       const SDL_Vertex va{c.a, c.color, c.ta}, vb{c.b, c.color, c.tb}, vc{c.c, c.color, c.tc};
       std::optional<TargetPixels> target = TargetPixelsOf(*whole);
       ASSERT_TRUE(target);
