@@ -75,7 +75,10 @@ TEST_F(Lamps, AnInvalidOrLitLampOnlyRunsTheCallback) {
 TEST_F(Lamps, TheRandomModeLightsNoLampWhileFiveAreLit) {
   for (std::size_t i = 0; i < 5; ++i) lamps.EnableLamp(i, 10.0f);
   lamps.lampFlash = LampsFlash::Random;
-  rig.Run(0.03);  // the mode change switches everything off first
+  // The mode change switches everything off and pauses before the first random lamp: the five
+  // long lamps are lit again in that pause, so no short random lamp is among them.
+  for (int frame = 0; frame < 10 && lamps.enabledCount != 0; ++frame) rig.engine.Frame();
+  ASSERT_EQ(lamps.enabledCount, 0);
   for (std::size_t i = 0; i < 5; ++i) lamps.EnableLamp(i, 10.0f);
   ASSERT_EQ(lamps.enabledCount, 5);
   rig.Run(3.0);
