@@ -59,10 +59,10 @@ function(slots_library name dir)
   slots_expose_headers(${name} "${dir}" EXCLUDE ${ARG_EXCLUDE})
 endfunction()
 
-# slots_test_suite(FOLDER [DEPS ...] [EXCLUDE SUBFOLDER ...]): one GoogleTest executable from
+# slots_test_suite(FOLDER [DEPS ...] [EXCLUDE SUBFOLDER ...] [PCH_FAMILY sdl]): one GoogleTest executable from
 # the .cpp files under tests/FOLDER, except the subfolders that are suites of their own.
 function(slots_test_suite folder)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH_FAMILY" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/${ex}/")
@@ -72,10 +72,23 @@ function(slots_test_suite folder)
   endif()
   string(REPLACE "/" "_" target "test_${folder}")
   add_executable(${target} ${sources} "${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp")
-  # GoogleTest, GoogleMock and the standard headers the tests use are read once per suite, not in
-  # each test file: in the sanitized build that reading alone is some 3 s of every file's compile.
-  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <algorithm> <filesystem>
-    <functional> <map> <memory> <optional> <set> <string> <vector>)
+  # GoogleTest, GoogleMock and the standard headers the tests use are read once for all suites of
+  # one family, not in each test file: in the sanitized build that reading alone is some 3 s of
+  # every file's compile, and making the header itself takes as long again. The first suite of a
+  # family makes it and the others use it. GCC takes a header only with the same macros, so the
+  # suites that compile with SDL's flags (which define _DEFAULT_SOURCE and shape the C library's
+  # headers) are a family of their own, PCH_FAMILY sdl; -Winvalid-pch names a suite in the wrong one.
+  if(NOT ARG_PCH_FAMILY)
+    set(ARG_PCH_FAMILY plain)
+  endif()
+  get_property(pch_owner GLOBAL PROPERTY SLOTS_TEST_PCH_${ARG_PCH_FAMILY})
+  if(pch_owner)
+    target_precompile_headers(${target} REUSE_FROM ${pch_owner})
+  else()
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <algorithm> <filesystem>
+      <functional> <map> <memory> <optional> <set> <string> <vector>)
+    set_property(GLOBAL PROPERTY SLOTS_TEST_PCH_${ARG_PCH_FAMILY} ${target})
+  endif()
   # The test files of one folder compile together as one source: alone, each spends most of its
   # compile reading the same engine headers and instantiating the same GoogleTest templates. So
   # helpers in the anonymous namespace of a file need names the other files of its folder do not
