@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -131,87 +132,83 @@ void BM_DrawSpritesAndTexts(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawSpritesAndTexts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_DrawSlotScene(benchmark::State& state) {
+// A game scene of the installed content after its opening frames, drawn on the headless
+// software renderer when `drawn`. `ready` is false, and the benchmark skipped with the reason,
+// when the scene cannot run.
+struct GameScene {
   ArtRasterizer art;
-  ScopedArtSource installedArt(art);
+  ScopedArtSource installedArt{art};
   Engine engine;
-  auto presenter = SdlPresenter::CreateHeadless(1280, 720);
-  if (!presenter) {
-    state.SkipWithError("no software renderer");
-    return;
+  std::unique_ptr<SdlPresenter> presenter;
+  bool ready = false;
+
+  GameScene(benchmark::State& state, const std::string& name, bool drawn, int openingFrames) {
+    if (drawn) {
+      presenter = SdlPresenter::CreateHeadless(1280, 720);
+      if (!presenter) {
+        state.SkipWithError("no software renderer");
+        return;
+      }
+      engine.SetPresenter(presenter.get());
+    }
+    Resources::SetRoots({SLOTS_ASSETS_DIR, SLOTS_BUILT_ASSETS_DIR});
+    RegisterGameContent();
+    if (!SceneManager::LoadScene(name)) {
+      state.SkipWithError((name + " did not load").c_str());
+      return;
+    }
+    engine.RunFrames(openingFrames);
+    ready = true;
   }
-  engine.SetPresenter(presenter.get());
-  Resources::SetRoots({SLOTS_ASSETS_DIR, SLOTS_BUILT_ASSETS_DIR});
-  RegisterGameContent();
-  if (!SceneManager::LoadScene("Slot_3X5")) {
-    state.SkipWithError("Slot_3X5 did not load");
-    return;
+  ~GameScene() { engine.SetPresenter(nullptr); }
+  GameScene(const GameScene&) = delete;
+  GameScene& operator=(const GameScene&) = delete;
+};
+
+// The celebration of the jackpot machine's scene, or null with the benchmark skipped.
+JackpotCoin* CelebrationOf(benchmark::State& state) {
+  JackpotCoin* coins = JackpotCoin::Get();
+  if (coins == nullptr || !coins->Animations) {
+    state.SkipWithError("no jackpot celebration in the scene");
+    return nullptr;
   }
-  engine.RunFrames(30);  // past the scene's opening
-  DrawFrames(state, engine, *presenter);
-  engine.SetPresenter(nullptr);
+  return coins;
+}
+
+void BM_DrawSlotScene(benchmark::State& state) {
+  GameScene scene(state, "Slot_3X5", true, 30);  // past the scene's opening
+  if (scene.ready) DrawFrames(state, scene.engine, *scene.presenter);
 }
 BENCHMARK(BM_DrawSlotScene)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Slot_3X5Jackpot at rest (0) and 8 s into a jackpot celebration (1), when the shower is full:
 // the bursts come on the second, and each coin lives longer than three of them.
 void BM_DrawJackpotShower(benchmark::State& state) {
-  ArtRasterizer art;
-  ScopedArtSource installedArt(art);
-  Engine engine;
-  auto presenter = SdlPresenter::CreateHeadless(1280, 720);
-  if (!presenter) {
-    state.SkipWithError("no software renderer");
-    return;
-  }
-  engine.SetPresenter(presenter.get());
-  Resources::SetRoots({SLOTS_ASSETS_DIR, SLOTS_BUILT_ASSETS_DIR});
-  RegisterGameContent();
-  if (!SceneManager::LoadScene("Slot_3X5Jackpot")) {
-    state.SkipWithError("Slot_3X5Jackpot did not load");
-    return;
-  }
-  engine.RunFrames(30);
-  JackpotCoin* coins = JackpotCoin::Get();
-  if (coins == nullptr || !coins->Animations) {
-    state.SkipWithError("no jackpot celebration in the scene");
-    return;
-  }
+  GameScene scene(state, "Slot_3X5Jackpot", true, 30);
+  JackpotCoin* coins = scene.ready ? CelebrationOf(state) : nullptr;
+  if (coins == nullptr) return;
   if (state.range(0) == 1) {
     coins->ButtonJackpot();
-    engine.Step(8.0);
+    scene.engine.Step(8.0);
   }
-  DrawFrames(state, engine, *presenter);
+  DrawFrames(state, scene.engine, *scene.presenter);
   state.counters["coins_in_flight"] = coins->Animations->pieceCount();
-  engine.SetPresenter(nullptr);
 }
 BENCHMARK(BM_DrawJackpotShower)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The frame of a burst beyond the frames around it: 220 coin copies made from their template,
 // without drawing. Each iteration clears the copies of the one before outside the timing.
 void BM_LaunchCoinBurst(benchmark::State& state) {
-  ArtRasterizer art;
-  ScopedArtSource installedArt(art);
-  Engine engine;
-  Resources::SetRoots({SLOTS_ASSETS_DIR, SLOTS_BUILT_ASSETS_DIR});
-  RegisterGameContent();
-  if (!SceneManager::LoadScene("Slot_3X5Jackpot")) {
-    state.SkipWithError("Slot_3X5Jackpot did not load");
-    return;
-  }
-  engine.RunFrames(3);
-  JackpotCoin* coins = JackpotCoin::Get();
-  if (coins == nullptr || !coins->Animations) {
-    state.SkipWithError("no jackpot celebration in the scene");
-    return;
-  }
+  GameScene scene(state, "Slot_3X5Jackpot", false, 3);
+  JackpotCoin* coins = scene.ready ? CelebrationOf(state) : nullptr;
+  if (coins == nullptr) return;
   int copies = 0;
   for (auto _ : state) {
     coins->Launch();
     state.PauseTiming();
     copies = coins->Animations->pieceCount();
     coins->Animations->Stop();
-    engine.Frame();  // the copies are destroyed at the end of the frame
+    scene.engine.Frame();  // the copies are destroyed at the end of the frame
     state.ResumeTiming();
   }
   state.counters["copies"] = copies;

@@ -1,13 +1,13 @@
 #include "app/EmbeddedServer.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/fs/ScratchDir.h"
 #include "platform/json/Json.h"
 #include "platform/web/WebRequest.h"
 #include "support/LoopbackPeer.h"
@@ -15,20 +15,6 @@
 using test_support::RunFramesUntil;
 
 namespace {
-
-struct TemporaryFolder {
-  std::filesystem::path path;
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "slots-embedded-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path = pattern;
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-};
 
 // A POST through the game's own web layer, as the server client sends it.
 std::shared_ptr<WebRequest> Send(Engine& engine, const std::string& url, std::string body) {
@@ -43,9 +29,8 @@ std::shared_ptr<WebRequest> Send(Engine& engine, const std::string& url, std::st
 // The server the game starts for itself answers over HTTP on loopback and keeps its accounts in
 // the file it was given: a member registered before a restart signs in after it.
 TEST(EmbeddedServer, ServesOverLoopbackAndKeepsItsFileAcrossStarts) {
-  TemporaryFolder folder;
-  ASSERT_FALSE(folder.path.empty());
-  const std::filesystem::path database = folder.path / "server.sqlite";
+  ScratchDir folder;
+  const std::filesystem::path database = folder / "server.sqlite";
   const std::string member = R"({"emailaddress":"embedded@example.org","password":"embedded secret"})";
   {
     auto server = EmbeddedServer::Start(database);
@@ -78,8 +63,8 @@ TEST(EmbeddedServer, ServesOverLoopbackAndKeepsItsFileAcrossStarts) {
 
 // A file that cannot be opened is an error naming it, never a crash: the game logs it and runs on.
 TEST(EmbeddedServer, AnUnopenableFileIsAnErrorNamingIt) {
-  TemporaryFolder folder;
-  const std::filesystem::path database = folder.path / "no" / "such" / "folder" / "server.sqlite";
+  ScratchDir folder;
+  const std::filesystem::path database = folder / "no" / "such" / "folder" / "server.sqlite";
   const auto server = EmbeddedServer::Start(database);
   ASSERT_FALSE(server);
   EXPECT_NE(server.Error().ToString().find(database.string()), std::string::npos) << server.Error().ToString();

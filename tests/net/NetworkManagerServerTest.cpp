@@ -2,7 +2,6 @@
 // the registration's order, the answers that are no record, and the wallet's synchronisation
 // through a burst and through the server going away and coming back.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "net/NetworkManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/fs/ScratchDir.h"
 #include "platform/log/Debug.h"
 #include "platform/settings/Settings.h"
 #include "support/LoopbackPeer.h"
@@ -27,20 +27,6 @@ using Op = ENetworkFunctionType;
 namespace {
 
 constexpr const char* kServerTestPassword = "correct horse battery";
-
-struct TemporaryFolder {
-  std::filesystem::path path;
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "slots-client-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path = pattern;
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-};
 
 PlayerRegisterInfo Member(const std::string& email, int coins = 0) {
   PlayerRegisterInfo member;
@@ -91,7 +77,7 @@ Stored ReadStored(int port, const std::string& email) {
 // A network manager on the manual clock pointed at a real server, what its events handed on (in
 // order) and every log line.
 struct NetworkManagerServerTest : ::testing::Test {
-  TemporaryFolder folder;
+  ScratchDir folder;
   std::unique_ptr<ServerProcess> server;
   Engine engine;
   NetworkManager* network = nullptr;
@@ -104,7 +90,6 @@ struct NetworkManagerServerTest : ::testing::Test {
   int refused = 0;
 
   void SetUp() override {
-    ASSERT_FALSE(folder.path.empty());
     server = std::make_unique<ServerProcess>(Database());
     logCallback = Debug::AddLogCallback(
         [this](const std::string& message, const std::string& /*stack*/, LogType /*type*/) { log.push_back(message); });
@@ -116,7 +101,7 @@ struct NetworkManagerServerTest : ::testing::Test {
     Settings::DeleteAll();
   }
 
-  std::filesystem::path Database() const { return folder.path / "server.db"; }
+  std::filesystem::path Database() const { return folder / "server.db"; }
 
   void CreateNetworkManager() {
     network = &GameObject::Create("NetworkManager").AddComponent<NetworkManager>();
