@@ -1,5 +1,6 @@
 // slot-payout MACHINE.json [--report] [--exhaustive] [--plain] [--random N] [--seed S]
 //             [--threads T] [--json] [--log]
+// slot-payout --economy ECONOMY.json [--threads T] [--json]
 //
 // Balancing figures of a machine file: symbol probabilities and the pay-table report, the exact
 // payout over every stop combination, and a random test with free spins.
@@ -13,6 +14,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "EconomyRun.h"
 #include "PayoutOutput.h"
 #include "platform/log/Debug.h"
 #include "slot/config/MachineFile.h"
@@ -32,6 +34,7 @@ struct Options {
   unsigned threads = 0;
   bool json = false;
   bool log = false;
+  std::string economy;
 };
 
 std::optional<std::string> ReadFile(const std::string& path) {
@@ -98,7 +101,8 @@ int Run(const Options& options) {
 int main(int argc, char** argv) {
   CLI::App app{"Payout calculator and pay-table report of a slot machine file"};
   Options options;
-  app.add_option("machine", options.file, "machine file (JSON)")->required();
+  app.add_option("machine", options.file, "machine file (JSON)");
+  app.add_option("--economy", options.economy, "coins returned per coin bet with the game's gifts (economy file)");
   app.add_flag("--report", options.report, "symbol probabilities and the pay-table report");
   app.add_flag("--exhaustive", options.exhaustive, "exact payout over every stop combination");
   app.add_flag("--plain", options.plain, "with --exhaustive: match every row per line instead of the table look-up");
@@ -114,5 +118,10 @@ int main(int argc, char** argv) {
   if (!options.report && !options.exhaustive && !options.random) options.report = true;
   // The calculator's log lines go to stderr only on request; warnings and errors always do.
   Debug::SetStderrShowsLogs(options.log);
+  if (!options.economy.empty()) return RunEconomy(options.economy, options.json, options.threads);
+  if (options.file.empty()) {
+    std::cerr << "slot-payout: a machine file (or --economy FILE) is required\n";
+    return 2;
+  }
   return Run(options);
 }
