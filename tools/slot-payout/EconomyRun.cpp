@@ -74,6 +74,8 @@ Json EconomyJson(const EconomyReport& report) {
                         {"paidSpinsPerHour", m.paidSpinsPerHour},
                         {"betPerHour", m.betPerHour},
                         {"winPerHour", m.winPerHour},
+                        {"jackpotGrowthPerSpin", m.jackpotGrowthPerSpin},
+                        {"jackpotCoinsPerHour", m.jackpotCoinsPerHour},
                         {"levelProgressPerSpin", m.levelProgressPerSpin},
                         {"levelsPerSpin", m.levelsPerSpin},
                         {"levelUpReward", m.levelUpReward},
@@ -111,6 +113,8 @@ std::string EconomyText(const EconomyReport& report) {
     text += fmt::format("  machine return        {:8.3f} %  ({:.4f} free spins per paid spin)\n", m.machinePercent,
                         m.freeSpinsPerPaidSpin);
     text += fmt::format("  per hour              {:10.0f} bet, {:10.0f} won\n", m.betPerHour, m.winPerHour);
+    text += fmt::format("  jackpots              {:10.0f} an hour ({} coins of growth a spin)\n", m.jackpotCoinsPerHour,
+                        m.jackpotGrowthPerSpin);
     text += fmt::format(
         "  level-ups             {:10.0f} an hour ({:.3f} progress a spin, {:.1f} spins a level, {} "
         "coins each)\n",

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "slot/payout/AnalyticPayout.h"
 #include "slot/payout/ComboCounterT.h"
 #include "slot/payout/FastPayout.h"
 #include "slot/payout/PayoutFigures.h"
@@ -107,18 +108,24 @@ Result<MachineEconomy> MeasureMachine(const MachineConfig& config, const std::st
   economy.lineBet = std::min(pattern.lineBet, config.player.maxLineBet);
   economy.totalBet = std::int64_t{economy.lineBet} * economy.lines;
 
-  WinShapes shapes;
-  const std::optional<ComboTally> tally = FastExhaustiveWithShapes(*machine, shapes, threads);
-  if (!tally) return Error("the machine's line table is too large to measure it exhaustively");
+  // The machine's return is the payout tool's exact figure; the spin shapes the level progress
+  // follows come from enumerating every stop combination.
+  SLOTS_TRY(const AnalyticFigures figures, AnalyticPayout(*machine));
   const double freeSpinFactor = config.useLineBetFreeSpinMultiplier ? static_cast<double>(economy.lineBet) : 1.0;
-  const std::optional<FreeSpinValue> freeSpins =
-      ValueFreeSpins(tally->CreditedPayoutPercent(), tally->FreeSpinsPerSpin() * freeSpinFactor);
-  if (!freeSpins) return Error("won free spins never run out on average: the machine has no finite return");
-  economy.machinePercent = freeSpins->payoutPercent;
-  economy.freeSpinsPerPaidSpin = freeSpins->freeSpinsPerPaidSpin;
+  SLOTS_TRY(const FreeSpinValue freeSpins,
+            ValueFreeSpins(figures.CreditedPayoutPercent(), figures.freeSpinsPerSpin * freeSpinFactor));
+  WinShapes shapes;
+  if (!FastExhaustiveWithShapes(*machine, shapes, threads)) {
+    return Error("the machine's stop combinations cannot be enumerated for its level progress");
+  }
+  economy.machinePercent = freeSpins.payoutPercent;
+  economy.freeSpinsPerPaidSpin = freeSpins.freeSpinsPerPaidSpin;
+  for (const JackpotFigures& jackpot : figures.jackpots) economy.jackpotGrowthPerSpin += jackpot.growthPerSpin;
   economy.paidSpinsPerHour = pattern.spinsPerHour / (1.0 + economy.freeSpinsPerPaidSpin);
   economy.betPerHour = economy.paidSpinsPerHour * static_cast<double>(economy.totalBet);
   economy.winPerHour = economy.betPerHour * economy.machinePercent / 100.0;
+  // Every spin grows the jackpots, and a hit pays out all the growth since the last one.
+  economy.jackpotCoinsPerHour = pattern.spinsPerHour * economy.jackpotGrowthPerSpin;
 
   SpinProgressRule rule;
   rule.lose = config.loseSpinLevelProgress;
@@ -164,9 +171,9 @@ Result<MachineEconomy> MeasureMachine(const MachineConfig& config, const std::st
   }
   economy.giftsPerHour = economy.levelCoinsPerHour + economy.wheelEventCoinsPerHour + economy.dailyRewardCoinsPerHour +
                          economy.freeBonusCoinsPerHour;
-  economy.returnWithoutGifts = economy.machinePercent;
-  economy.returnWithGifts =
-      economy.betPerHour > 0 ? (economy.winPerHour + economy.giftsPerHour) / economy.betPerHour * 100.0 : 0;
+  const double won = economy.winPerHour + economy.jackpotCoinsPerHour;
+  economy.returnWithoutGifts = economy.betPerHour > 0 ? won / economy.betPerHour * 100.0 : 0;
+  economy.returnWithGifts = economy.betPerHour > 0 ? (won + economy.giftsPerHour) / economy.betPerHour * 100.0 : 0;
   economy.startingCoins = inputs.startingCoins;
   economy.hoursUntilBroke = HoursUntilBroke(inputs.startingCoins, economy.betPerHour, economy.returnWithGifts);
   if (economy.hoursUntilBroke) economy.daysUntilBroke = *economy.hoursUntilBroke / playHours;
@@ -296,14 +303,15 @@ Result<EconomyReport> MeasureEconomy(const EconomyInputs& inputs, unsigned threa
     const std::string& name = i < inputs.machineNames.size() ? inputs.machineNames[i] : std::string();
     SLOTS_TRY(MachineEconomy economy, MeasureMachine(inputs.machines[i], name, inputs, threads).WithSource(name));
     bets += economy.betPerHour;
-    returns += economy.winPerHour + economy.levelCoinsPerHour + economy.wheelEventCoinsPerHour;
+    returns +=
+        economy.winPerHour + economy.jackpotCoinsPerHour + economy.levelCoinsPerHour + economy.wheelEventCoinsPerHour;
     timeGifts = economy.dailyRewardCoinsPerHour + economy.freeBonusCoinsPerHour;
     report.machines.push_back(std::move(economy));
   }
   if (report.machines.empty() || bets <= 0) return report;
   const double count = static_cast<double>(report.machines.size());
   double wins = 0;
-  for (const MachineEconomy& economy : report.machines) wins += economy.winPerHour;
+  for (const MachineEconomy& economy : report.machines) wins += economy.winPerHour + economy.jackpotCoinsPerHour;
   report.returnWithoutGifts = wins / bets * 100.0;
   // An hour of play is 1/count hour on each machine; the timed gifts come once per hour.
   report.returnWithGifts = (returns / count + timeGifts) / (bets / count) * 100.0;

@@ -39,11 +39,15 @@ struct MachineEconomy {
   std::int32_t lines = 0;
   std::int32_t lineBet = 0;
   std::int64_t totalBet = 0;
-  double machinePercent = 0;  // coins credited per coin bet, won free spins played
+  // Coins credited per coin bet, won free spins played: the payout tool's
+  // creditedPayoutWithFreeSpinsPercent (jackpots apart).
+  double machinePercent = 0;
   double freeSpinsPerPaidSpin = 0;
   double paidSpinsPerHour = 0;
   double betPerHour = 0;
   double winPerHour = 0;
+  double jackpotGrowthPerSpin = 0;  // coins, paid out by the jackpot hits in the long run
+  double jackpotCoinsPerHour = 0;
   double levelProgressPerSpin = 0;
   double levelsPerSpin = 0;
   std::int64_t levelUpReward = 0;
@@ -55,7 +59,7 @@ struct MachineEconomy {
   double freeBonusesPerDay = 0;
   double freeBonusCoinsPerHour = 0;
   double giftsPerHour = 0;
-  double returnWithoutGifts = 0;  // percent of coins bet
+  double returnWithoutGifts = 0;  // percent of coins bet: the machine and its jackpots
   double returnWithGifts = 0;
   std::int64_t startingCoins = 0;
   std::optional<double> hoursUntilBroke;  // none: the coins never run out on average
