@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/popups/PopupTemplates.h"
+#include "content/popups/ShopContent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -39,5 +40,6 @@ Zelto::SlotGuiController& AddPopupLayer(Scene& scene) {
   gui.MiniJackpotPrefab = kMiniJackpot;
   gui.MaxiJackpotPrefab = kMaxiJackpot;
   gui.MegaJackpotPrefab = kMegaJackpot;
+  ShopContent::AddShop(scene);
   return gui;
 }
