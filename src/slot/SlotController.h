@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/event/ChangeEvent.h"
 #include "platform/routine/Waits.h"
 #include "slot/config/MachineConfig.h"
 #include "slot/config/RNG.h"
@@ -54,6 +55,8 @@ public:
   std::int32_t autoCount = 1;  // spins left in the auto-spin series
   bool playFreeSpins = false;  // the spin just finished leaves free spins that start by themselves
   std::vector<std::vector<Triple>> tripleCombos;
+  // Raised as each spin ends, before a series requests the next: what it took and paid.
+  ChangeEvent<const SpinSettlement&> SpinSettledEvent;
 
   void Configure(const SlotControllerConfig& config) { static_cast<SlotControllerConfig&>(*this) = config; }
 

@@ -12,6 +12,7 @@
 #include "content/slots/CelebrationContent.h"
 #include "content/slots/HudContent.h"
 #include "content/slots/PayLinesContent.h"
+#include "content/slots/PayoutMeter.h"
 #include "content/slots/SlotArt.h"
 #include "content/slots/SlotLayout.h"
 #include "content/slots/SlotSoundContent.h"
@@ -243,6 +244,7 @@ void BuildSlotScene(Scene& scene, std::string_view sceneName, const SlotSceneLoo
   BindFreeBonusToWheel(scene);
   AddPopupLayer(scene);
   BuildHud(scene, controller, machine, look.theme);
+  BuildPayoutMeter(scene, controller, machine);
   // Last: the spin cycle gets the popups, HUD and presentation built above.
   WireSpinCycle(scene, controller);
 }

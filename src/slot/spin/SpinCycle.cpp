@@ -64,7 +64,9 @@ void SpinCycle::Request() {
   };
   if (!player->AnyLineSelected()) return refuse("Please select a any line.");
   if (machine_.auto_ && machine_.autoCount <= 0) return refuse(nullptr);  // the series is over; nothing is taken
-  if (!player->ApllyFreeSpin() && !player->ApplyBet()) return refuse("You have no money.");
+  const bool freeSpin = player->ApllyFreeSpin();
+  if (!freeSpin && !player->ApplyBet()) return refuse("You have no money.");
+  settlement_ = {.bet = freeSpin ? 0 : player->TotalBet()};
 
   ISpinStage& stage = services_.Stage();
   stage.PlayGameCanvasClip(StageClip::SpinStart);
@@ -180,6 +182,8 @@ Routine SpinCycle::PayWinningSpin(std::uint32_t spin, JackPotType jackPotType) {
   const std::int32_t winCoins = SaturatedCoinProduct(
       {winController.GetWinCoins(), winController.GetPayMultiplier(), LineBetFactor(machine_.useLineBetMultiplier)});
   const std::int32_t creditedCoins = Credit(*player, winCoins);
+  settlement_.won = creditedCoins;
+  settlement_.jackpot = jackPotCoins;
   services_.Controls().SetWinInfo(SaturateCoins(std::int64_t{creditedCoins} + jackPotCoins));
   if (winCoins > 0) {
     if (winCoins >= player->MinWin() && player->UseBigWinCongratulation()) {
@@ -245,6 +249,7 @@ void SpinCycle::EndSpin() {
   stage.PlayGameCanvasClip(StageClip::SpinEnd);
   stage.StereoSetMin();
   Enter(SpinState::Idle);
+  machine_.SpinSettledEvent.Raise(settlement_);
   if (machine_.auto_ || machine_.playFreeSpins) Request();
 }
 

@@ -12,6 +12,14 @@ namespace Zelto {
 
 class SlotController;
 
+// What one spin took and paid, told as it ends: `bet` is 0 for a free spin; `won` the line and
+// scatter coins credited, `jackpot` the jackpot's.
+struct SpinSettlement {
+  std::int64_t bet = 0;
+  std::int64_t won = 0;
+  std::int64_t jackpot = 0;
+};
+
 // One spin after another of a machine: a request takes a free spin or the bet, turns the reels,
 // pays what the window won, presents it and either unlocks the controls or requests the next
 // spin of a series. The spin's progress is one SpinState; the callbacks of the reels and of the
@@ -58,7 +66,8 @@ private:
   JackpotBank jackpots_;
   RoutineHandle routine_;
   SpinState state_ = SpinState::Idle;
-  std::uint32_t spin_ = 0;  // the spin the state belongs to
+  std::uint32_t spin_ = 0;     // the spin the state belongs to
+  SpinSettlement settlement_;  // of the spin running
 };
 
 }  // namespace Zelto
