@@ -515,83 +515,112 @@ private:
   }
 
   // Sum over the pairs of different lines of E[a_l a_k m^2]; none past the step limit. A state
-  // is the two lines' nodes (and the scatters so far where they multiply); a node sends every
-  // symbol no row of it names to one shared child, so a reel's symbols fall into a few classes
-  // per state, whose chances follow from the counts of the pairs, of each symbol and of all.
+  // is the two lines' nodes (and the scatters so far where they multiply). Pairs that pass the
+  // same rows on the first reels share their states that far, so the pairs are walked as a tree
+  // of those rows: each reel's step is taken once per distinct prefix.
   std::optional<double> PairSum() {
     const std::size_t lines = machine_.lineRows.size();
-    const std::size_t counts = pairsNeedScatters_ ? counts_ : 1;
-    std::uint64_t steps = 0;
-    double total = 0;
-    AnalyticPairStates states, next;
+    pairCounts_ = pairsNeedScatters_ ? counts_ : 1;
+    pairSteps_ = 0;
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    pairs.reserve(lines * (lines - 1) / 2);
     for (std::size_t l = 0; l < lines; ++l) {
-      for (std::size_t k = l + 1; k < lines; ++k) {
-        states.Reset(counts);
-        states.Add(0, 1.0);
-        for (std::size_t reel = 0; reel < reels_ && states.Size() > 0; ++reel) {
-          const PairJoint& joint = Joint(reel, machine_.lineRows[l][reel], machine_.lineRows[k][reel]);
-          const auto previousNodes = static_cast<std::uint64_t>(graph_.Nodes(reel));
-          const auto nodes = static_cast<std::uint64_t>(graph_.Nodes(reel + 1));
-          next.Reset(nodes * nodes * counts);
-          for (std::size_t s = 0; s < states.Size(); ++s) {
-            const std::uint64_t key = states.Key(s);
-            const double chance = states.Chance(s);
-            const std::uint64_t c = key % counts;
-            const auto n1 = static_cast<std::int32_t>(key / counts / previousNodes);
-            const auto n2 = static_cast<std::int32_t>(key / counts % previousNodes);
-            const auto [named1, named1End] = graph_.Named(reel, n1);
-            const auto [named2, named2End] = graph_.Named(reel, n2);
-            const std::int32_t shared1 = graph_.Next(reel, n1, graph_.Empty());
-            const std::int32_t shared2 = graph_.Next(reel, n2, graph_.Empty());
-            const double perStop = chance * joint.perStop;
-            const auto add = [&](std::int32_t a, std::int32_t b, std::size_t layer, std::int64_t count) {
-              if (count == 0 || !graph_.Paying(reel + 1, a) || !graph_.Paying(reel + 1, b)) return;
-              const std::uint64_t to =
-                  (static_cast<std::uint64_t>(a) * nodes + static_cast<std::uint64_t>(b)) * counts + c + layer;
-              next.Add(to, perStop * static_cast<double>(count));
-            };
-            for (std::size_t layer = 0; layer < joint.layers; ++layer) {
-              if (joint.total[layer] == 0) continue;
-              const std::int64_t* first = joint.first.data() + layer * joint.base;
-              const std::int64_t* second = joint.second.data() + layer * joint.base;
-              std::int64_t rest = joint.total[layer];  // neither symbol named
-              for (const std::int32_t* v1 = named1; v1 != named1End; ++v1) rest -= first[*v1];
-              for (const std::int32_t* v2 = named2; v2 != named2End; ++v2) rest -= second[*v2];
-              for (const std::int32_t* v1 = named1; v1 != named1End; ++v1) {
-                const std::int32_t a = graph_.Next(reel, n1, *v1);
-                std::int64_t alone = first[*v1];  // v1 named, the second symbol not
-                for (const std::int32_t* v2 = named2; v2 != named2End; ++v2) {
-                  const std::int64_t both = joint.Count(layer, *v1, *v2);
-                  alone -= both;
-                  rest += both;
-                  add(a, graph_.Next(reel, n2, *v2), layer, both);
-                }
-                add(a, shared2, layer, alone);
-              }
-              for (const std::int32_t* v2 = named2; v2 != named2End; ++v2) {
-                std::int64_t alone = second[*v2];
-                for (const std::int32_t* v1 = named1; v1 != named1End; ++v1) alone -= joint.Count(layer, *v1, *v2);
-                add(shared1, graph_.Next(reel, n2, *v2), layer, alone);
-              }
-              add(shared1, shared2, layer, rest);
-              steps += 1 + static_cast<std::uint64_t>((named1End - named1 + 1) * (named2End - named2 + 1));
-            }
+      for (std::size_t k = l + 1; k < lines; ++k) pairs.emplace_back(l, k);
+    }
+    pairLevels_.assign(reels_ + 1, {});
+    pairLevels_[0].Reset(pairCounts_);
+    pairLevels_[0].Add(0, 1.0);
+    double total = 0;
+    if (!WalkPairs(0, pairs.begin(), pairs.end(), total)) return std::nullopt;
+    return total;
+  }
+
+  using PairIterator = std::vector<std::pair<std::size_t, std::size_t>>::iterator;
+
+  bool WalkPairs(std::size_t reel, PairIterator begin, PairIterator end, double& total) {
+    const AnalyticPairStates& states = pairLevels_[reel];
+    if (reel == reels_) {
+      const auto nodes = static_cast<std::uint64_t>(graph_.Nodes(reels_));
+      double sum = 0;
+      for (std::size_t s = 0; s < states.Size(); ++s) {
+        const std::uint64_t key = states.Key(s);
+        const AnalyticLeaf& a = graph_.Leaf(static_cast<std::int32_t>(key / pairCounts_ / nodes));
+        const AnalyticLeaf& b = graph_.Leaf(static_cast<std::int32_t>(key / pairCounts_ % nodes));
+        const double mult = scatterTable_[pairsNeedScatters_ ? key % pairCounts_ : 0].payMult;
+        sum += states.Chance(s) * static_cast<double>(a.pay) * static_cast<double>(b.pay) * mult * mult;
+      }
+      total += sum * static_cast<double>(end - begin);
+      return true;
+    }
+    const auto rowsOf = [this, reel](const std::pair<std::size_t, std::size_t>& pair) {
+      return std::make_pair(machine_.lineRows[pair.first][reel], machine_.lineRows[pair.second][reel]);
+    };
+    std::sort(begin, end, [&](const auto& x, const auto& y) { return rowsOf(x) < rowsOf(y); });
+    for (PairIterator group = begin; group != end;) {
+      const auto rows = rowsOf(*group);
+      PairIterator groupEnd = group;
+      while (groupEnd != end && rowsOf(*groupEnd) == rows) ++groupEnd;
+      if (states.Size() > 0) {
+        StepPairs(reel, Joint(reel, rows.first, rows.second), states, pairLevels_[reel + 1]);
+        if (pairSteps_ > limits_.pairSteps) return false;
+        if (!WalkPairs(reel + 1, group, groupEnd, total)) return false;
+      }
+      group = groupEnd;
+    }
+    return true;
+  }
+
+  // One reel of the pair evaluation: a node sends every symbol no row of it names to one shared
+  // child, so a reel's symbols fall into a few classes per state, whose chances follow from the
+  // counts of the pairs, of each symbol and of all.
+  void StepPairs(std::size_t reel, const PairJoint& joint, const AnalyticPairStates& states, AnalyticPairStates& next) {
+    const std::size_t counts = pairCounts_;
+    const auto previousNodes = static_cast<std::uint64_t>(graph_.Nodes(reel));
+    const auto nodes = static_cast<std::uint64_t>(graph_.Nodes(reel + 1));
+    next.Reset(nodes * nodes * counts);
+    for (std::size_t s = 0; s < states.Size(); ++s) {
+      const std::uint64_t key = states.Key(s);
+      const std::uint64_t c = key % counts;
+      const auto n1 = static_cast<std::int32_t>(key / counts / previousNodes);
+      const auto n2 = static_cast<std::int32_t>(key / counts % previousNodes);
+      const auto [named1, named1End] = graph_.Named(reel, n1);
+      const auto [named2, named2End] = graph_.Named(reel, n2);
+      const std::int32_t shared1 = graph_.Next(reel, n1, graph_.Empty());
+      const std::int32_t shared2 = graph_.Next(reel, n2, graph_.Empty());
+      const double perStop = states.Chance(s) * joint.perStop;
+      const auto add = [&](std::int32_t a, std::int32_t b, std::size_t layer, std::int64_t count) {
+        if (count == 0 || !graph_.Paying(reel + 1, a) || !graph_.Paying(reel + 1, b)) return;
+        const std::uint64_t to =
+            (static_cast<std::uint64_t>(a) * nodes + static_cast<std::uint64_t>(b)) * counts + c + layer;
+        next.Add(to, perStop * static_cast<double>(count));
+      };
+      for (std::size_t layer = 0; layer < joint.layers; ++layer) {
+        if (joint.total[layer] == 0) continue;
+        const std::int64_t* first = joint.first.data() + layer * joint.base;
+        const std::int64_t* second = joint.second.data() + layer * joint.base;
+        std::int64_t rest = joint.total[layer];  // neither symbol named
+        for (const std::int32_t* v1 = named1; v1 != named1End; ++v1) rest -= first[*v1];
+        for (const std::int32_t* v2 = named2; v2 != named2End; ++v2) rest -= second[*v2];
+        for (const std::int32_t* v1 = named1; v1 != named1End; ++v1) {
+          const std::int32_t a = graph_.Next(reel, n1, *v1);
+          std::int64_t alone = first[*v1];  // v1 named, the second symbol not
+          for (const std::int32_t* v2 = named2; v2 != named2End; ++v2) {
+            const std::int64_t both = joint.Count(layer, *v1, *v2);
+            alone -= both;
+            rest += both;
+            add(a, graph_.Next(reel, n2, *v2), layer, both);
           }
-          if (steps > limits_.pairSteps) return std::nullopt;
-          std::swap(states, next);
+          add(a, shared2, layer, alone);
         }
-        const auto nodes = static_cast<std::uint64_t>(graph_.Nodes(reels_));
-        for (std::size_t s = 0; s < states.Size(); ++s) {
-          const std::uint64_t key = states.Key(s);
-          const double chance = states.Chance(s);
-          const AnalyticLeaf& a = graph_.Leaf(static_cast<std::int32_t>(key / counts / nodes));
-          const AnalyticLeaf& b = graph_.Leaf(static_cast<std::int32_t>(key / counts % nodes));
-          const double mult = scatterTable_[pairsNeedScatters_ ? key % counts : 0].payMult;
-          total += chance * static_cast<double>(a.pay) * static_cast<double>(b.pay) * mult * mult;
+        for (const std::int32_t* v2 = named2; v2 != named2End; ++v2) {
+          std::int64_t alone = second[*v2];
+          for (const std::int32_t* v1 = named1; v1 != named1End; ++v1) alone -= joint.Count(layer, *v1, *v2);
+          add(shared1, graph_.Next(reel, n2, *v2), layer, alone);
         }
+        add(shared1, shared2, layer, rest);
+        pairSteps_ += 1 + static_cast<std::uint64_t>((named1End - named1 + 1) * (named2End - named2 + 1));
       }
     }
-    return total;
   }
 
   // The chance that some symbol (or the jackpot symbol) fills at least `needed` positions;
@@ -736,6 +765,9 @@ private:
   std::size_t counts_ = 1;                        // scatter counts a line follows
   std::map<std::tuple<std::size_t, std::int32_t, std::int32_t, bool>, std::vector<ReelSight>> sights_;
   std::map<std::tuple<std::size_t, std::int32_t, std::int32_t>, PairJoint> joints_;
+  std::vector<AnalyticPairStates> pairLevels_;  // the pair states after each reel of the walk
+  std::size_t pairCounts_ = 1;                  // scatter counts a pair state follows
+  std::uint64_t pairSteps_ = 0;
 };
 
 }  // namespace
