@@ -457,6 +457,14 @@ private:
     return sums;
   }
 
+  // Where one state of the pair evaluation goes on one reel: the pair of nodes (a * nodes + b),
+  // the scatters the reel adds and the share of the reel's stops.
+  struct PairMove {
+    std::uint64_t to = 0;
+    std::uint64_t layer = 0;
+    double share = 0;
+  };
+
   // How two rows of one reel show symbols together, counted over the stops and split by the
   // scatters the reel shows where those matter (layers). Per layer: the count of every pair
   // (v1, v2) that occurs, the counts of each v1 and each v2 alone, and of the layer.
@@ -467,6 +475,10 @@ private:
     std::vector<std::int64_t> total, first, second;            // by layer; by layer and symbol
     std::vector<std::size_t> rowStart;                         // by layer and v1, into the pairs
     std::vector<std::pair<std::int32_t, std::int64_t>> pairs;  // (v2, count), by v1
+    // The moves of each state (n1, n2) of the reel before, worked out on first use: many pairs
+    // of lines pass the same two rows of a reel.
+    std::vector<std::int64_t> movesBegin, movesEnd;
+    std::vector<PairMove> moves;
 
     std::int64_t Count(std::size_t layer, std::int32_t v1, std::int32_t v2) const {
       const std::size_t row = layer * base + static_cast<std::size_t>(v1);
@@ -477,7 +489,7 @@ private:
     }
   };
 
-  const PairJoint& Joint(std::size_t reel, std::int32_t first, std::int32_t second) {
+  PairJoint& Joint(std::size_t reel, std::int32_t first, std::int32_t second) {
     const auto key = std::make_tuple(reel, first, second);
     const auto found = joints_.find(key);
     if (found != joints_.end()) return found->second;
@@ -570,56 +582,85 @@ private:
     return true;
   }
 
-  // One reel of the pair evaluation: a node sends every symbol no row of it names to one shared
-  // child, so a reel's symbols fall into a few classes per state, whose chances follow from the
-  // counts of the pairs, of each symbol and of all.
-  void StepPairs(std::size_t reel, const PairJoint& joint, const AnalyticPairStates& states, AnalyticPairStates& next) {
+  // One reel of the pair evaluation, with each state's moves taken from the joint's cache.
+  void StepPairs(std::size_t reel, PairJoint& joint, const AnalyticPairStates& states, AnalyticPairStates& next) {
     const std::size_t counts = pairCounts_;
     const auto previousNodes = static_cast<std::uint64_t>(graph_.Nodes(reel));
     const auto nodes = static_cast<std::uint64_t>(graph_.Nodes(reel + 1));
     next.Reset(nodes * nodes * counts);
+    const bool cached = previousNodes * previousNodes <= kCachedPairStates;
+    if (cached && joint.movesBegin.empty()) {
+      joint.movesBegin.assign(previousNodes * previousNodes, -1);
+      joint.movesEnd.assign(previousNodes * previousNodes, -1);
+    }
     for (std::size_t s = 0; s < states.Size(); ++s) {
       const std::uint64_t key = states.Key(s);
       const std::uint64_t c = key % counts;
-      const auto n1 = static_cast<std::int32_t>(key / counts / previousNodes);
-      const auto n2 = static_cast<std::int32_t>(key / counts % previousNodes);
-      const auto [named1, named1End] = graph_.Named(reel, n1);
-      const auto [named2, named2End] = graph_.Named(reel, n2);
-      const std::int32_t shared1 = graph_.Next(reel, n1, graph_.Empty());
-      const std::int32_t shared2 = graph_.Next(reel, n2, graph_.Empty());
-      const double perStop = states.Chance(s) * joint.perStop;
-      const auto add = [&](std::int32_t a, std::int32_t b, std::size_t layer, std::int64_t count) {
-        if (count == 0 || !graph_.Paying(reel + 1, a) || !graph_.Paying(reel + 1, b)) return;
-        const std::uint64_t to =
-            (static_cast<std::uint64_t>(a) * nodes + static_cast<std::uint64_t>(b)) * counts + c + layer;
-        next.Add(to, perStop * static_cast<double>(count));
-      };
-      for (std::size_t layer = 0; layer < joint.layers; ++layer) {
-        if (joint.total[layer] == 0) continue;
-        const std::int64_t* first = joint.first.data() + layer * joint.base;
-        const std::int64_t* second = joint.second.data() + layer * joint.base;
-        std::int64_t rest = joint.total[layer];  // neither symbol named
-        for (const std::int32_t* v1 = named1; v1 != named1End; ++v1) rest -= first[*v1];
-        for (const std::int32_t* v2 = named2; v2 != named2End; ++v2) rest -= second[*v2];
-        for (const std::int32_t* v1 = named1; v1 != named1End; ++v1) {
-          const std::int32_t a = graph_.Next(reel, n1, *v1);
-          std::int64_t alone = first[*v1];  // v1 named, the second symbol not
-          for (const std::int32_t* v2 = named2; v2 != named2End; ++v2) {
-            const std::int64_t both = joint.Count(layer, *v1, *v2);
-            alone -= both;
-            rest += both;
-            add(a, graph_.Next(reel, n2, *v2), layer, both);
-          }
-          add(a, shared2, layer, alone);
+      const std::uint64_t pair = key / counts;
+      const PairMove* begin = nullptr;
+      const PairMove* end = nullptr;
+      if (cached) {
+        if (joint.movesBegin[pair] < 0) {
+          joint.movesBegin[pair] = static_cast<std::int64_t>(joint.moves.size());
+          Moves(reel, joint, pair, joint.moves);
+          joint.movesEnd[pair] = static_cast<std::int64_t>(joint.moves.size());
         }
-        for (const std::int32_t* v2 = named2; v2 != named2End; ++v2) {
-          std::int64_t alone = second[*v2];
-          for (const std::int32_t* v1 = named1; v1 != named1End; ++v1) alone -= joint.Count(layer, *v1, *v2);
-          add(shared1, graph_.Next(reel, n2, *v2), layer, alone);
-        }
-        add(shared1, shared2, layer, rest);
-        pairSteps_ += 1 + static_cast<std::uint64_t>((named1End - named1 + 1) * (named2End - named2 + 1));
+        begin = joint.moves.data() + joint.movesBegin[pair];
+        end = joint.moves.data() + joint.movesEnd[pair];
+      } else {
+        scratchMoves_.clear();
+        Moves(reel, joint, pair, scratchMoves_);
+        begin = scratchMoves_.data();
+        end = begin + scratchMoves_.size();
       }
+      const double chance = states.Chance(s);
+      for (const PairMove* move = begin; move != end; ++move)
+        next.Add(move->to * counts + c + move->layer, chance * move->share);
+      pairSteps_ += 1 + static_cast<std::uint64_t>(end - begin);
+    }
+  }
+
+  // The moves of the state `pair` (n1 * nodes + n2) on one reel: a node sends every symbol no
+  // row of it names to one shared child, so a reel's symbols fall into a few classes per state,
+  // whose shares follow from the counts of the pairs, of each symbol and of all.
+  void Moves(std::size_t reel, const PairJoint& joint, std::uint64_t pair, std::vector<PairMove>& moves) {
+    const auto previousNodes = static_cast<std::uint64_t>(graph_.Nodes(reel));
+    const auto nodes = static_cast<std::uint64_t>(graph_.Nodes(reel + 1));
+    const auto n1 = static_cast<std::int32_t>(pair / previousNodes);
+    const auto n2 = static_cast<std::int32_t>(pair % previousNodes);
+    const auto [named1, named1End] = graph_.Named(reel, n1);
+    const auto [named2, named2End] = graph_.Named(reel, n2);
+    const std::int32_t shared1 = graph_.Next(reel, n1, graph_.Empty());
+    const std::int32_t shared2 = graph_.Next(reel, n2, graph_.Empty());
+    const auto add = [&](std::int32_t a, std::int32_t b, std::size_t layer, std::int64_t count) {
+      if (count == 0 || !graph_.Paying(reel + 1, a) || !graph_.Paying(reel + 1, b)) return;
+      moves.push_back({static_cast<std::uint64_t>(a) * nodes + static_cast<std::uint64_t>(b), layer,
+                       joint.perStop * static_cast<double>(count)});
+    };
+    for (std::size_t layer = 0; layer < joint.layers; ++layer) {
+      if (joint.total[layer] == 0) continue;
+      const std::int64_t* first = joint.first.data() + layer * joint.base;
+      const std::int64_t* second = joint.second.data() + layer * joint.base;
+      std::int64_t rest = joint.total[layer];  // neither symbol named
+      for (const std::int32_t* v1 = named1; v1 != named1End; ++v1) rest -= first[*v1];
+      for (const std::int32_t* v2 = named2; v2 != named2End; ++v2) rest -= second[*v2];
+      for (const std::int32_t* v1 = named1; v1 != named1End; ++v1) {
+        const std::int32_t a = graph_.Next(reel, n1, *v1);
+        std::int64_t alone = first[*v1];  // v1 named, the second symbol not
+        for (const std::int32_t* v2 = named2; v2 != named2End; ++v2) {
+          const std::int64_t both = joint.Count(layer, *v1, *v2);
+          alone -= both;
+          rest += both;
+          add(a, graph_.Next(reel, n2, *v2), layer, both);
+        }
+        add(a, shared2, layer, alone);
+      }
+      for (const std::int32_t* v2 = named2; v2 != named2End; ++v2) {
+        std::int64_t alone = second[*v2];
+        for (const std::int32_t* v1 = named1; v1 != named1End; ++v1) alone -= joint.Count(layer, *v1, *v2);
+        add(shared1, graph_.Next(reel, n2, *v2), layer, alone);
+      }
+      add(shared1, shared2, layer, rest);
     }
   }
 
@@ -768,6 +809,9 @@ private:
   std::vector<AnalyticPairStates> pairLevels_;  // the pair states after each reel of the walk
   std::size_t pairCounts_ = 1;                  // scatter counts a pair state follows
   std::uint64_t pairSteps_ = 0;
+  std::vector<PairMove> scratchMoves_;
+  // States per reel whose moves a joint keeps (pairs of nodes of the reel before).
+  static constexpr std::uint64_t kCachedPairStates = std::uint64_t{1} << 20;
 };
 
 }  // namespace
