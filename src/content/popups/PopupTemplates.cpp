@@ -26,6 +26,7 @@ void RegisterPopupTemplates() {
   RegisterOnce(kSettings, BuildSettingsWindow);
   RegisterOnce(kLevelXP, BuildLevelXPWindow);
   RegisterOnce(kShop, BuildShopWindow);
+  RegisterOnce(kHistory, BuildHistoryWindow);
   RegisterOnce(kPayTable, BuildPayTableWindow);
   RegisterOnce(kPayTablePage, BuildPayTablePage);
   RegisterOnce(kPayTableRow, BuildPayTableRow);

@@ -18,6 +18,8 @@ GameObject& BuildMainMenuWindow();
 GameObject& BuildSettingsWindow();
 GameObject& BuildLevelXPWindow();
 GameObject& BuildShopWindow();
+// The spin history (HistoryTemplates.cpp).
+GameObject& BuildHistoryWindow();
 GameObject& BuildPayTableWindow();
 GameObject& BuildPayTablePage();
 GameObject& BuildPayTableRow();
