@@ -78,11 +78,11 @@ GameObject& BuildHistoryWindow() {
   }
   history.emptyText = &Label(shell.panel, "historyEmpty", "No spins yet. Spin the reels and they show up here.",
                              {0.0f, 40.0f}, {1000.0f, 60.0f}, {.fontSize = 32, .color = kSoft});
-  const float totalsY = -top + 96.0f;
+  const float totalsY = -top + 104.0f;
   Rule(shell.panel, {0.0f, totalsY + 34.0f}, kHistoryPanel.x - 160.0f);
   history.totalsText = &Label(shell.panel, "historyTotals", "", {0.0f, totalsY}, {1000.0f, 52.0f},
                               {.fontSize = 32, .color = kGold, .bold = true});
-  Label(shell.panel, "historyHint", "Press a spin to see it again", {0.0f, totalsY - 44.0f}, {800.0f, 36.0f},
-        {.fontSize = 22, .color = kSoft});
+  history.hintText = &Label(shell.panel, "historyHint", "Press a spin to see it again", {0.0f, totalsY - 42.0f},
+                            {800.0f, 36.0f}, {.fontSize = 22, .color = kSoft});
   return shell.root;
 }

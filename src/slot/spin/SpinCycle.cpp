@@ -210,6 +210,8 @@ Routine SpinCycle::PayWinningSpin(std::uint32_t spin, JackPotType jackPotType) {
   settling_.freeSpinsWon = freeSpins;
   machine_.playFreeSpins = player->AutoPlayFreeSpins() && player->HasFreeSpin();
   jackpots_.Grow(*player);
+  // Paid in full: kept now, even when the scene ends while the spin waits for a window below.
+  RecordSettled();
   if (winController.scatterWin) winController.scatterWin->winEvent.Raise();
 
   Enter(SpinState::WaitingLevelProgress);
@@ -217,7 +219,6 @@ Routine SpinCycle::PayWinningSpin(std::uint32_t spin, JackPotType jackPotType) {
   const float lineBet = static_cast<float>(LineBetFactor(machine_.useLineBetProgressMultiplier));
   player->AddLevelProgress(machine_.winSpinLevelProgress * static_cast<float>(winLinesCount) * lineBet);
   winController.StartLineEvents();
-  RecordSettled();
 
   Enter(SpinState::WaitingMiniGame);
   while (services_.Stage().MiniGameStarted()) co_await *machine_.wfs0_1;

@@ -76,6 +76,7 @@ void HistoryWindowController::RefreshWindow() {
   }
   if (totalsText) totalsText->text = TotalsLine(totals);
   if (emptyText) emptyText->gameObject().SetActive(shown_.empty());
+  if (hintText) hintText->gameObject().SetActive(!shown_.empty());
 }
 
 void HistoryWindowController::Row_Click(std::size_t index) {

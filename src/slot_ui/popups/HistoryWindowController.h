@@ -31,6 +31,7 @@ public:
   std::vector<Row> rows;  // top to bottom: as many spins are shown as there are rows
   Ref<Text> totalsText;
   Ref<Text> emptyText;  // shown while there is no spin yet
+  Ref<Text> hintText;   // how to replay, shown while there are spins
 
   // The account whose spins the game records: the signed-in member, or "" for a guest.
   static std::string Account();
