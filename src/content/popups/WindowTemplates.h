@@ -17,12 +17,11 @@ GameObject& BuildDailyRewardWindow();
 GameObject& BuildMainMenuWindow();
 GameObject& BuildSettingsWindow();
 GameObject& BuildLevelXPWindow();
-GameObject& BuildShopWindow();
-// The spin history (HistoryTemplates.cpp).
-GameObject& BuildHistoryWindow();
 GameObject& BuildPayTableWindow();
 GameObject& BuildPayTablePage();
 GameObject& BuildPayTableRow();
 GameObject& BuildPayTableNote();
 GameObject& BuildPayLineHelper();
 GameObject& BuildPayLineCell();
+// The spin history (HistoryTemplates.cpp):
+GameObject& BuildHistoryWindow();
