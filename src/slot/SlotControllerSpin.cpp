@@ -6,16 +6,21 @@
 #include "platform/tween/ParallelTween.h"
 #include "slot/SlotController.h"
 #include "slot/reels/SlotGroupBehavior.h"
+#include "slot/spin/SpinOptions.h"
 #include "slot/wallet/SlotPlayer.h"
 
 namespace Zelto {
 
 void SlotController::SpinPress() {
+  if (QuickStop()) return;  // the press ended the reels' turn or the show: it starts nothing
   if (SlotPlayer* player = MPlayer()) autoCount = player->AutoSpinCount();
   RunSlots();
 }
 
-void SlotController::RotateSlots(std::function<void()> rotCallBack, const std::vector<std::int32_t>* forcedStops) {
+bool SlotController::QuickStop() { return SpinOptions::QuickStop() && spinCycle_.QuickStop(); }
+
+void SlotController::RotateSlots(std::function<void()> rotCallBack, float timeShare,
+                                 const std::vector<std::int32_t>* forcedStops) {
   static const std::vector<std::int32_t> kNoStops;
   const std::vector<std::int32_t>& stops = forcedStops ? *forcedStops : rng ? rng->GetRandSymbols() : kNoStops;
   if (debugPredictSymbols && !slotGroupsBeh.empty()) LogPredictedSymbols(stops);
@@ -25,13 +30,13 @@ void SlotController::RotateSlots(std::function<void()> rotCallBack, const std::v
   for (std::size_t i = 0; i < slotGroupsBeh.size(); ++i) {
     const Ref<SlotGroupBehavior> reel = slotGroupsBeh[i];
     const std::int32_t stop = i < stops.size() ? stops[i] : 0;
-    reels.Add([this, reel, stop, forced](ParallelTween::Done done) {
+    reels.Add([this, reel, stop, timeShare, forced](ParallelTween::Done done) {
       if (!reel) return done();  // a missing reel has nothing to turn
       // The reel reads its simulation setting as it starts: a forced stop sets it aside for that.
       const bool simulate = std::exchange(reel->simulate, reel->simulate && !forced);
       reel->NextRotateCylinderEase(mainRotateType, inRotType, outRotType, mainRotateTime,
                                    static_cast<float>(mainRotateTimeRandomize) / 100.0f, inRotTime, outRotTime,
-                                   inRotAngle, outRotAngle, stop, std::move(done));
+                                   inRotAngle, outRotAngle, stop, std::move(done), timeShare);
       reel->simulate = simulate;
     });
   }
@@ -68,7 +73,8 @@ void SlotController::SetInputActivity(bool activity) {
     controls.SetControlActivity(true);
   } else {
     controls.SetTouchActivity(false);
-    controls.SetControlActivity(false, auto_);  // in auto mode a press stops the series
+    // In auto mode a press stops the series; with quick stop it ends the reels' turn or the show.
+    controls.SetControlActivity(false, auto_ || SpinOptions::QuickStop());
   }
 }
 

@@ -41,6 +41,11 @@ public:
   // Requests one spin; ignored while a spin holds the machine, refused with a message when no
   // line is selected or neither a free spin nor the bet can be taken.
   void Request();
+  // A press that hurries the spin under way: while the reels turn they come to rest on their
+  // stops at once; while the wins are paid the count-up shows its final figure; while they are
+  // presented the show ends, with the final figures shown, and the spin ends. False when no
+  // spin is under way (the press is then a request).
+  bool QuickStop();
   // Plays `spin` again; false (and nothing happens) while a spin holds the machine, in an
   // auto-spin series, or when the stops do not fit the reels.
   bool Replay(const SpinRecord& spin);
