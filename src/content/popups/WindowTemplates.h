@@ -23,3 +23,5 @@ GameObject& BuildPayTableRow();
 GameObject& BuildPayTableNote();
 GameObject& BuildPayLineHelper();
 GameObject& BuildPayLineCell();
+// The spin history (HistoryTemplates.cpp):
+GameObject& BuildHistoryWindow();

@@ -10,6 +10,7 @@
 #include "content/popups/PopupLayer.h"
 #include "content/shell/PersistentServices.h"
 #include "content/slots/CelebrationContent.h"
+#include "content/slots/HistoryContent.h"
 #include "content/slots/HudContent.h"
 #include "content/slots/PayLinesContent.h"
 #include "content/slots/PayoutMeter.h"
@@ -247,4 +248,5 @@ void BuildSlotScene(Scene& scene, std::string_view sceneName, const SlotSceneLoo
   BuildPayoutMeter(scene, controller, machine);
   // Last: the spin cycle gets the popups, HUD and presentation built above.
   WireSpinCycle(scene, controller);
+  BuildSpinHistory(scene, controller, sceneName);
 }

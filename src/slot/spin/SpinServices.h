@@ -119,6 +119,8 @@ public:
   virtual Routine JackpotCelebration() { return {}; }
   // True while the fortune-wheel mini-game runs.
   virtual bool MiniGameStarted() const { return false; }
+  // The banner that tells a replayed spin from a played one, shown for the replay's length.
+  virtual void ShowReplayBanner(bool shown) { (void)shown; }
 };
 
 // The services a slot scene gives its machine. An empty slot stands for a service the scene
