@@ -27,6 +27,8 @@ void RegisterPopupTemplates() {
   RegisterOnce(kLevelXP, BuildLevelXPWindow);
   RegisterOnce(kShop, BuildShopWindow);
   RegisterOnce(kPayTable, BuildPayTableWindow);
+  RegisterOnce(kAutoplay, BuildAutoplayWindow);
+  RegisterOnce(kRealityCheck, BuildRealityCheckWindow);
   RegisterOnce(kPayTablePage, BuildPayTablePage);
   RegisterOnce(kPayTableRow, BuildPayTableRow);
   RegisterOnce(kPayTableNote, BuildPayTableNote);

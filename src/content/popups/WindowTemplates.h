@@ -24,3 +24,6 @@ GameObject& BuildPayTableRow();
 GameObject& BuildPayTableNote();
 GameObject& BuildPayLineHelper();
 GameObject& BuildPayLineCell();
+// Autoplay (AutoplayTemplates.cpp):
+GameObject& BuildAutoplayWindow();
+GameObject& BuildRealityCheckWindow();

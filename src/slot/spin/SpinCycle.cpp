@@ -62,7 +62,13 @@ void SpinCycle::Request() {
   };
   if (!player->AnyLineSelected()) return refuse("Please select a any line.");
   if (machine_.auto_ && machine_.autoCount <= 0) return refuse(nullptr);  // the series is over; nothing is taken
-  if (!player->ApllyFreeSpin() && !player->ApplyBet()) return refuse("You have no money.");
+  const std::int32_t coinsBefore = player->Coins();
+  const bool freeSpin = player->ApllyFreeSpin();
+  if (!freeSpin && !player->ApplyBet()) return refuse("You have no money.");
+  settled_ = {.autoSpin = machine_.auto_,
+              .betTaken = freeSpin ? 0 : SaturateCoins(std::int64_t{coinsBefore} - player->Coins()),
+              .totalBet = player->TotalBet(),
+              .balanceBefore = coinsBefore};
 
   ISpinStage& stage = services_.Stage();
   stage.PlayGameCanvasClip(StageClip::SpinStart);
@@ -188,6 +194,10 @@ Routine SpinCycle::PayWinningSpin(std::uint32_t spin, JackPotType jackPotType) {
 
   Enter(SpinState::WaitingMiniGame);
   while (services_.Stage().MiniGameStarted()) co_await *machine_.wfs0_1;
+  settled_.winCoins = SaturateCoins(std::int64_t{creditedCoins} + jackPotCoins);
+  settled_.jackPotType = jackPotType;
+  settled_.freeSpinsWon = freeSpins;
+  Settle(*player);
   Enter(SpinState::Presenting);
   if (!machine_.playFreeSpins) machine_.SetInputActivity(true);
   services_.Presentation().WinSymbolShow(
@@ -207,8 +217,15 @@ void SpinCycle::FinishLosingSpin() {
   if (player != nullptr) {
     player->AddLevelProgress(machine_.loseSpinLevelProgress);
     machine_.playFreeSpins = player->AutoPlayFreeSpins() && player->HasFreeSpin();
+    Settle(*player);
   }
   machine_.SetInputActivity(true);
+}
+
+void SpinCycle::Settle(const SlotPlayer& player) {
+  settled_.balance = player.Coins();
+  // Before the controls are unlocked: an observer that ends the series does it for this spin.
+  services_.Observer().SpinSettled(settled_);
 }
 
 void SpinCycle::EndSpin() {
@@ -219,7 +236,7 @@ void SpinCycle::EndSpin() {
   stage.PlayGameCanvasClip(StageClip::SpinEnd);
   stage.StereoSetMin();
   Enter(SpinState::Idle);
-  if (machine_.auto_ || machine_.playFreeSpins) Request();
+  if ((machine_.auto_ || machine_.playFreeSpins) && services_.Observer().MayGoOn()) Request();
 }
 
 std::int32_t SpinCycle::LineBetFactor(bool useIt) const {

@@ -11,6 +11,7 @@
 namespace Zelto {
 
 class SlotController;
+class SlotPlayer;
 
 // One spin after another of a machine: a request takes a free spin or the bet, turns the reels,
 // pays what the window won, presents it and either unlocks the controls or requests the next
@@ -38,6 +39,8 @@ private:
   Routine PayWinningSpin(std::uint32_t spin, JackPotType jackPotType);
   void FinishLosingSpin();
   void EndSpin();
+  // Reports the spin's figures, the balance read now, to the scene's observer.
+  void Settle(const SlotPlayer& player);
   // A refused request has cancelled the presentation of the spin before it: that spin is over.
   void ReleasePresentingSpin();
 
@@ -54,6 +57,7 @@ private:
   RoutineHandle routine_;
   SpinState state_ = SpinState::Idle;
   std::uint32_t spin_ = 0;  // the spin the state belongs to
+  SettledSpin settled_;     // the figures of that spin, filled in as it goes
 };
 
 }  // namespace Zelto
