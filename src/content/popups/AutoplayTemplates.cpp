@@ -22,18 +22,18 @@ constexpr float kAutoplayControlX = 390.0f;
 constexpr Vector2 kAutoplayStepButton{84.0f, 84.0f};
 constexpr Vector2 kAutoplayWell{250.0f, 76.0f};
 
-using WindowHandler = void (AutoplayWindowController::*)();
-using StepHandler = void (AutoplayWindowController::*)(int);
+using AutoplayToggleHandler = void (AutoplayWindowController::*)();
+using AutoplayStepHandler = void (AutoplayWindowController::*)(int);
 
-void RowLabel(GameObject& panel, const std::string& name, const std::string& text, float y) {
+void AutoplayRowLabel(GameObject& panel, const std::string& name, const std::string& text, float y) {
   Label(panel, name, text, {kAutoplayLabelX, y}, {720.0f, 50.0f},
         {.fontSize = 32, .color = kCream, .bold = true, .alignment = TextAnchor::MiddleLeft});
 }
 
 // "−  value  +" on the right of a row; returns the value's text.
-Text& StepRow(GameObject& panel, AutoplayWindowController& window, const std::string& name, const std::string& label,
-              float y, StepHandler step) {
-  RowLabel(panel, name + "Label", label, y);
+Text& AutoplayStepRow(GameObject& panel, AutoplayWindowController& window, const std::string& name,
+                      const std::string& label, float y, AutoplayStepHandler step) {
+  AutoplayRowLabel(panel, name + "Label", label, y);
   const Ref<AutoplayWindowController> self(&window);
   const float reach = kAutoplayWell.x / 2.0f + kAutoplayStepButton.x / 2.0f + 10.0f;
   CandyButton(panel, name + "Minus", kMinusSign, ArtHue::Blue, {kAutoplayControlX - reach, y}, kAutoplayStepButton,
@@ -49,9 +49,9 @@ Text& StepRow(GameObject& panel, AutoplayWindowController& window, const std::st
                {.fontSize = 32, .color = kGold, .bold = true});
 }
 
-Button& SwitchRow(GameObject& panel, AutoplayWindowController& window, const std::string& name,
-                  const std::string& label, float y, WindowHandler toggle) {
-  RowLabel(panel, name + "Label", label, y);
+Button& AutoplaySwitchRow(GameObject& panel, AutoplayWindowController& window, const std::string& name,
+                          const std::string& label, float y, AutoplayToggleHandler toggle) {
+  AutoplayRowLabel(panel, name + "Label", label, y);
   const Ref<AutoplayWindowController> self(&window);
   return CandyButton(panel, name + "Button", AutoplayWindowController::kOffCaption, ArtHue::Red, {kAutoplayControlX, y},
                      {250.0f, 84.0f}, [self, toggle] {
@@ -88,16 +88,16 @@ GameObject& BuildAutoplayWindow() {
   window.spinChosenSprite = kit.Button(ArtHue::Gold, ButtonLook::Normal, 280, 96);
   window.spinOtherSprite = kit.Button(ArtHue::Blue, ButtonLook::Normal, 280, 96);
 
-  window.winLimitText = StepRow(panel, window, "winLimit", "STOP IF ONE WIN IS MORE THAN", 130.0f,
-                                &AutoplayWindowController::WinLimit_Click);
-  window.balanceBelowText = StepRow(panel, window, "balanceBelow", "STOP IF THE BALANCE FALLS BELOW", 25.0f,
-                                    &AutoplayWindowController::BalanceBelow_Click);
-  window.balanceDropText = StepRow(panel, window, "balanceDrop", "STOP IF THE BALANCE DROPS BY", -80.0f,
-                                   &AutoplayWindowController::BalanceDrop_Click);
-  window.freeSpinsButton = SwitchRow(panel, window, "stopFreeSpins", "STOP WHEN FREE SPINS ARE WON", -185.0f,
-                                     &AutoplayWindowController::FreeSpins_Click);
-  window.jackpotButton = SwitchRow(panel, window, "stopJackpot", "STOP WHEN A JACKPOT IS WON", -290.0f,
-                                   &AutoplayWindowController::Jackpot_Click);
+  window.winLimitText = AutoplayStepRow(panel, window, "winLimit", "STOP IF ONE WIN IS MORE THAN", 130.0f,
+                                        &AutoplayWindowController::WinLimit_Click);
+  window.balanceBelowText = AutoplayStepRow(panel, window, "balanceBelow", "STOP IF THE BALANCE FALLS BELOW", 25.0f,
+                                            &AutoplayWindowController::BalanceBelow_Click);
+  window.balanceDropText = AutoplayStepRow(panel, window, "balanceDrop", "STOP IF THE BALANCE DROPS BY", -80.0f,
+                                           &AutoplayWindowController::BalanceDrop_Click);
+  window.freeSpinsButton = AutoplaySwitchRow(panel, window, "stopFreeSpins", "STOP WHEN FREE SPINS ARE WON", -185.0f,
+                                             &AutoplayWindowController::FreeSpins_Click);
+  window.jackpotButton = AutoplaySwitchRow(panel, window, "stopJackpot", "STOP WHEN A JACKPOT IS WON", -290.0f,
+                                           &AutoplayWindowController::Jackpot_Click);
   // An on switch is green, an off one red: both are pressable states, not a locked switch.
   window.onSprite = kit.Button(ArtHue::Green, ButtonLook::Normal, 280, 96);
   window.offSprite = kit.Button(ArtHue::Red, ButtonLook::Normal, 280, 96);

@@ -14,9 +14,9 @@ constexpr const char* kAutoplayBalanceDropKey = "zt_autoplay_balance_drop";
 constexpr const char* kAutoplayFreeSpinsKey = "zt_autoplay_stop_free_spins";
 constexpr const char* kAutoplayJackpotKey = "zt_autoplay_stop_jackpot";
 
-std::int32_t StoredLimit(const char* key) { return std::max(Settings::GetInt(key, 0), 0); }
+std::int32_t StoredAutoplayLimit(const char* key) { return std::max(Settings::GetInt(key, 0), 0); }
 
-std::string Coins(std::int32_t count) { return std::to_string(count) + (count == 1 ? " coin" : " coins"); }
+std::string AutoplayCoinsText(std::int32_t count) { return std::to_string(count) + (count == 1 ? " coin" : " coins"); }
 
 }  // namespace
 
@@ -24,9 +24,9 @@ AutoplayRules AutoplayRules::Load() {
   AutoplayRules rules;
   const std::int32_t spins = Settings::GetInt(kAutoplaySpinsKey, rules.spins);
   if (std::find(kSpinChoices.begin(), kSpinChoices.end(), spins) != kSpinChoices.end()) rules.spins = spins;
-  rules.winOverBets = StoredLimit(kAutoplayWinOverKey);
-  rules.balanceBelow = StoredLimit(kAutoplayBalanceBelowKey);
-  rules.balanceDropBy = StoredLimit(kAutoplayBalanceDropKey);
+  rules.winOverBets = StoredAutoplayLimit(kAutoplayWinOverKey);
+  rules.balanceBelow = StoredAutoplayLimit(kAutoplayBalanceBelowKey);
+  rules.balanceDropBy = StoredAutoplayLimit(kAutoplayBalanceDropKey);
   rules.stopOnFreeSpins = Settings::GetInt(kAutoplayFreeSpinsKey, 0) != 0;
   rules.stopOnJackpot = Settings::GetInt(kAutoplayJackpotKey, 0) != 0;
   return rules;
@@ -73,11 +73,11 @@ std::string AutoplayLimits::StopMessage(AutoplayStop stop) const {
     case AutoplayStop::None: return {};
     case AutoplayStop::SpinsPlayed: return "All " + std::to_string(rules_.spins) + " spins are played.";
     case AutoplayStop::BigWin:
-      return "A single win of " + Coins(lastWin_) + " was more than " + std::to_string(rules_.winOverBets) +
+      return "A single win of " + AutoplayCoinsText(lastWin_) + " was more than " + std::to_string(rules_.winOverBets) +
              " x the total bet.";
-    case AutoplayStop::BalanceBelow: return "The balance fell below " + Coins(rules_.balanceBelow) + ".";
+    case AutoplayStop::BalanceBelow: return "The balance fell below " + AutoplayCoinsText(rules_.balanceBelow) + ".";
     case AutoplayStop::BalanceDropped:
-      return "The balance dropped by " + Coins(rules_.balanceDropBy) + " since the series began.";
+      return "The balance dropped by " + AutoplayCoinsText(rules_.balanceDropBy) + " since the series began.";
     case AutoplayStop::FreeSpinsWon: return "Free spins were won.";
     case AutoplayStop::JackpotWon: return "A jackpot was won.";
   }

@@ -11,12 +11,12 @@
 namespace Zelto {
 namespace {
 
-void SetButtonLook(Button& button, const Sprite& picture) {
+void SetAutoplayButtonLook(Button& button, const Sprite& picture) {
   if (auto* image = button.gameObject().GetComponent<Image>()) image->sprite = picture;
   button.SetBaseSprite(picture);
 }
 
-void SetCaption(const Ref<Text>& text, const std::string& value) {
+void SetAutoplayCaption(const Ref<Text>& text, const std::string& value) {
   if (Text* label = text.get()) label->text = value;
 }
 
@@ -89,12 +89,13 @@ std::string AutoplayWindowController::CoinsCaption(std::int32_t coins) {
 void AutoplayWindowController::Show() {
   for (std::size_t i = 0; i < spinButtons.size(); ++i) {
     if (Button* button = spinButtons[i].get()) {
-      SetButtonLook(*button, AutoplayRules::kSpinChoices[i] == rules.spins ? spinChosenSprite : spinOtherSprite);
+      SetAutoplayButtonLook(*button,
+                            AutoplayRules::kSpinChoices[i] == rules.spins ? spinChosenSprite : spinOtherSprite);
     }
   }
-  SetCaption(winLimitText, WinCaption(rules.winOverBets));
-  SetCaption(balanceBelowText, CoinsCaption(rules.balanceBelow));
-  SetCaption(balanceDropText, CoinsCaption(rules.balanceDropBy));
+  SetAutoplayCaption(winLimitText, WinCaption(rules.winOverBets));
+  SetAutoplayCaption(balanceBelowText, CoinsCaption(rules.balanceBelow));
+  SetAutoplayCaption(balanceDropText, CoinsCaption(rules.balanceDropBy));
   ShowSwitch(freeSpinsButton, rules.stopOnFreeSpins);
   ShowSwitch(jackpotButton, rules.stopOnJackpot);
 }
@@ -102,7 +103,7 @@ void AutoplayWindowController::Show() {
 void AutoplayWindowController::ShowSwitch(const Ref<Button>& button, bool on) const {
   Button* target = button.get();
   if (target == nullptr) return;
-  SetButtonLook(*target, on ? onSprite : offSprite);
+  SetAutoplayButtonLook(*target, on ? onSprite : offSprite);
   if (Transform* caption = target->transform().Find("Caption")) {
     if (auto* text = caption->gameObject().GetComponent<Text>()) text->text = on ? kOnCaption : kOffCaption;
   }
