@@ -1,3 +1,5 @@
+include("${CMAKE_CURRENT_LIST_DIR}/TestSuites.cmake")
+
 # slots_expose_headers(TARGET DIR [EXCLUDE SUBFOLDER ...]): TARGET shows the headers of DIR, and
 # only those, under their path in src/ ("slot/reels/X.h").
 #
@@ -40,6 +42,35 @@ function(slots_expose_headers target dir)
   endif()
 endfunction()
 
+# slots_unity_by_folder(TARGET SOURCE ...): with SLOTS_UNITY, TARGET compiles its sources in
+# batches of up to eight files of one folder, each batch as one source. Alone, a source of the
+# game spends most of its compile reading the same engine and standard headers; in batches they
+# are read once a batch, which takes a quarter off the whole build. A batch never spans folders,
+# so names in one file's anonymous namespace need only be unique within its folder (the same rule
+# as the test folders', which compile whole). Eight keeps enough batches to fill the cores and
+# an edit's rebuild short.
+option(SLOTS_UNITY "Compile the game's sources in batches of one folder (a faster whole build)" ON)
+function(slots_unity_by_folder target)
+  if(NOT SLOTS_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # GCC takes the batched sources for headers of the batch's file and warns when a type with
+  # linkage (a routine's coroutine frame) holds one from an anonymous namespace; in a source that
+  # is true of every such type and harmless.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  foreach(source IN LISTS ARGN)
+    get_filename_component(folder "${source}" DIRECTORY)
+    string(MAKE_C_IDENTIFIER "${folder}" key)
+    if(NOT DEFINED count_${key})
+      set(count_${key} 0)
+    endif()
+    math(EXPR batch "${count_${key}} / 8")
+    math(EXPR count_${key} "${count_${key}} + 1")
+    set_source_files_properties("${source}" PROPERTIES UNITY_GROUP "${key}_${batch}")
+  endforeach()
+endfunction()
+
 # slots_library(NAME DIR [EXCLUDE SUBFOLDER ...] [DEPS ...]): one static library per source folder,
 # built from every .cpp in DIR and its subfolders except the EXCLUDEd ones (libraries of their
 # own), showing the headers of DIR alone (slots_expose_headers).
@@ -52,6 +83,7 @@ function(slots_library name dir)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC slots_options ${ARG_DEPS})
+    slots_unity_by_folder(${name} ${sources})
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE slots_options ${ARG_DEPS})
@@ -95,6 +127,10 @@ function(slots_test_suite folder)
   # use; a shared helper goes in the folder's rig header. (GCC warns that a test class deriving
   # from a fixture in an anonymous namespace is in a "header": here it is the combined source.)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # GCC takes the batched sources for headers of the batch's file and warns when a type with
+  # linkage (a routine's coroutine frame) holds one from an anonymous namespace; in a source that
+  # is true of every such type and harmless.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   foreach(source IN LISTS sources)
     file(RELATIVE_PATH folder "${CMAKE_SOURCE_DIR}/tests" "${source}")
     get_filename_component(folder "${folder}" DIRECTORY)
@@ -107,6 +143,5 @@ function(slots_test_suite folder)
   target_compile_definitions(${target} PRIVATE
     SLOTS_ASSETS_DIR="${SLOTS_ASSETS_DIR}" SLOTS_BUILT_ASSETS_DIR="${SLOTS_BUILT_ASSETS_DIR}"
     SLOTS_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
-  include(GoogleTest)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+  slots_add_test_suites(${target})
 endfunction()

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/json/Json.h"
+#include "slot/payout/AnalyticPayout.h"
 #include "slot/payout/ComboTally.h"
 #include "slot/payout/PayTableReport.h"
 #include "slot/payout/PayoutMachine.h"
@@ -16,7 +17,11 @@ struct PayoutRun {
   std::string exhaustiveMethod;  // "table" or "plain"
   unsigned threads = 0;
   double exhaustiveSeconds = 0;
+  std::optional<Zelto::AnalyticFigures> analytic;
+  double analyticSeconds = 0;
   std::optional<Zelto::RandomTestResult> random;
+  double lineBet = 1;   // coins per line for the jackpots' return
+  double totalBet = 1;  // lineBet x lines
 };
 
 // Columns padded to their widest cell, two spaces apart.

@@ -43,7 +43,7 @@ constexpr int kCoinPixels = 96;
 // The celebration's clips run while its bursts fall.
 constexpr float kCelebrationLength = 22.0f;
 
-const Rgb kGold{255, 200, 60};
+const Rgb kCoinGold{255, 200, 60};
 const Rgb kPaleGold{255, 240, 170};
 const Rgb kDeepGold{170, 105, 10};
 
@@ -52,9 +52,9 @@ const Rgb kDeepGold{170, 105, 10};
 Sprite CoinSprite() {
   SvgWriter svg(kCoinPixels, kCoinPixels);
   const double c = kCoinPixels / 2.0;
-  svg.Circle(c, c, c - 1, svg.LinearGradient({{0.0, kPaleGold}, {0.45, kGold}, {1.0, kDeepGold}}, 0, 0, 1, 1),
+  svg.Circle(c, c, c - 1, svg.LinearGradient({{0.0, kPaleGold}, {0.45, kCoinGold}, {1.0, kDeepGold}}, 0, 0, 1, 1),
              Stroke{Solid(Rgb{120, 70, 5}), 2.0});
-  svg.Circle(c, c, c * 0.78, svg.LinearGradient({{0.0, kDeepGold}, {0.5, kGold}, {1.0, kPaleGold}}, 0, 0, 1, 1),
+  svg.Circle(c, c, c * 0.78, svg.LinearGradient({{0.0, kDeepGold}, {0.5, kCoinGold}, {1.0, kPaleGold}}, 0, 0, 1, 1),
              Stroke{Solid(Rgb{255, 250, 215}, 0.8), 2.0});
   std::vector<SvgPoint> star;
   for (int i = 0; i < 10; ++i) {
@@ -90,7 +90,7 @@ Sprite HaloSprite(int width, int height) {
   for (int ring = 0; ring < 8; ++ring) {
     const double inset = spread * ring / 8.0;
     svg.Rect(inset, inset, width - 2 * inset, height - 2 * inset, spread * 1.2 - inset * 0.5,
-             Solid(kGold, 0.07 + 0.02 * ring));
+             Solid(kCoinGold, 0.07 + 0.02 * ring));
   }
   svg.Rect(spread, spread, width - 2 * spread, height - 2 * spread, spread * 0.6, Solid(kPaleGold, 0.5));
   return SlotArtKit().Svg("stage-halo", svg.Finish(), width, height);
@@ -102,7 +102,7 @@ Sprite RimLightSprite(int width, int height) {
   const Box rim{2, 2, width - 4.0, height - 4.0, std::min(width, height) * 0.05};
   InnerGlow(svg, rim, Rgb{255, 226, 120}, std::min(width, height) * 0.22, 0.8);
   svg.Rect(rim.x, rim.y, rim.w, rim.h, rim.radius, Solid(Rgb{0, 0, 0}, 0.0),
-           Stroke{svg.LinearGradient({{0.0, Rgb{255, 250, 220}}, {0.5, kGold}, {1.0, Rgb{255, 250, 220}}}), 6.0});
+           Stroke{svg.LinearGradient({{0.0, Rgb{255, 250, 220}}, {0.5, kCoinGold}, {1.0, Rgb{255, 250, 220}}}), 6.0});
   return SlotArtKit().Svg("stage-rim-light", svg.Finish(), width, height);
 }
 
@@ -111,7 +111,7 @@ Sprite LogoPlate() {
   SvgWriter svg(640, 180);
   SoftShadow(svg, Box{20, 24, 600, 140, 60}, 16, 0.5);
   svg.Rect(20, 16, 600, 140, 60, svg.LinearGradient({{0.0, Rgb{200, 30, 40}}, {1.0, Rgb{90, 5, 20}}}),
-           Stroke{svg.LinearGradient({{0.0, kPaleGold}, {0.5, kGold}, {1.0, kDeepGold}}), 10.0});
+           Stroke{svg.LinearGradient({{0.0, kPaleGold}, {0.5, kCoinGold}, {1.0, kDeepGold}}), 10.0});
   Gloss(svg, Box{30, 26, 580, 120, 50}, 0.45, 0.3);
   return SlotArtKit().Svg("jackpot-logo-plate", svg.Finish(), 640, 180);
 }
@@ -119,7 +119,7 @@ Sprite LogoPlate() {
 // Warm light over the whole screen, for the flash of the rig.
 Sprite FlashSprite() {
   SvgWriter svg(64, 36);
-  svg.Rect(0, 0, 64, 36, 0, svg.RadialGradient({{0.0, Rgb{255, 250, 225}}, {1.0, kGold, 0.5}}));
+  svg.Rect(0, 0, 64, 36, 0, svg.RadialGradient({{0.0, Rgb{255, 250, 225}}, {1.0, kCoinGold, 0.5}}));
   return SlotArtKit().Svg("jackpot-flash", svg.Finish(), 64, 36);
 }
 

@@ -39,7 +39,7 @@ constexpr float kBottomRowY = -462.0f;
 constexpr float kCaptionY = -398.0f;
 constexpr Vector2 kSmallButton{78.0f, 78.0f};
 constexpr Vector2 kMenuButton{188.0f, 80.0f};
-const Color kGold = PopupWidgets::kGold;
+const Color kReadoutGold = PopupWidgets::kGold;
 const Color kCream = PopupWidgets::kCream;
 
 Image& AddImage(GameObject& object, const Sprite& sprite, ImageType type = ImageType::Simple) {
@@ -62,7 +62,7 @@ Text& Readout(GameObject& parent, const std::string& field, Vector2 centre, Vect
 Text& Caption(GameObject& parent, const std::string& name, const std::string& text, Vector2 centre, float width,
               int fontSize = 24) {
   return PopupWidgets::Label(parent, name, text, centre, {width, 34.0f},
-                             {.fontSize = fontSize, .color = kGold, .bold = true});
+                             {.fontSize = fontSize, .color = kReadoutGold, .bold = true});
 }
 
 // The HUD's handlers are reached through a handle, so a click after the HUD is gone does nothing.
@@ -122,7 +122,7 @@ void BuildTopBar(SlotMenuController& hud, GameObject& root, ArtThemeId theme) {
   hud.levelSlider = fill;
 
   // The balance in the middle, with its coin.
-  hud.BalanceSumText = Readout(bar, "BalanceSumText", {70.0f, y}, {420.0f, 84.0f}, 46, kGold);
+  hud.BalanceSumText = Readout(bar, "BalanceSumText", {70.0f, y}, {420.0f, 84.0f}, 46, kReadoutGold);
   AddImage(Element(bar, "BalanceCoin", {-95.0f, y}, {64.0f, 64.0f}), HudArt::Coin(128));
 
   HudButton(bar, "GameInfo", "PAYTABLE", ArtHue::Cyan, {560.0f, y}, {230.0f, 80.0f},
@@ -151,7 +151,7 @@ void BuildJackpots(SlotMenuController& hud, GameObject& root, const Zelto::Machi
     GameObject& group = Element(root, std::string(plate.field) + "Plate", {-795.0f, y}, {300.0f, 130.0f});
     AddImage(group, SlotArtKit().Panel(ArtThemeId::Midnight, 300, 130), ImageType::Sliced);
     Caption(group, std::string(plate.field) + "Caption", plate.caption, {0.0f, 34.0f}, 280.0f, 26);
-    plate.text = Readout(group, plate.field, {0.0f, -18.0f}, {250.0f, 64.0f}, 40, kGold);
+    plate.text = Readout(group, plate.field, {0.0f, -18.0f}, {250.0f, 64.0f}, 40, kReadoutGold);
     y -= 160.0f;
   }
 }
@@ -160,14 +160,15 @@ void BuildInfoLine(SlotMenuController& hud, GameObject& root, ArtThemeId theme) 
   GameObject& ribbon = Element(root, "InfoRibbon", {0.0f, kInfoY}, {1000.0f, 66.0f});
   AddImage(ribbon, HudArt::InfoRibbon(theme));
   hud.InfoText = PopupWidgets::Label(ribbon, "InfoText", "", {0.0f, 0.0f}, {960.0f, 60.0f},
-                                     {.fontSize = 42, .color = kGold, .bold = true});
+                                     {.fontSize = 42, .color = kReadoutGold, .bold = true});
 
   // Only while free spins are left: "FREE SPINS" with the count beside it.
   Text& caption =
       PopupWidgets::Label(root, "FreeSpinText", "FREE SPINS", {-700.0f, kInfoY}, {300.0f, 66.0f},
                           {.fontSize = 30, .color = kCream, .bold = true, .alignment = TextAnchor::MiddleLeft});
   hud.FreeSpinText = caption;
-  hud.FreeSpinCountText = Readout(caption.gameObject(), "FreeSpinCountText", {110.0f, 0.0f}, {96.0f, 62.0f}, 36, kGold);
+  hud.FreeSpinCountText =
+      Readout(caption.gameObject(), "FreeSpinCountText", {110.0f, 0.0f}, {96.0f, 62.0f}, 36, kReadoutGold);
 }
 
 void BuildBottomBar(SlotMenuController& hud, GameObject& root, ArtThemeId theme, Scene& scene) {
@@ -177,7 +178,7 @@ void BuildBottomBar(SlotMenuController& hud, GameObject& root, ArtThemeId theme,
   hud.LineBetSumText = Stepper(hud, root, "LineBet", "LINE BET", "LineBetSumText", -450.0f, 130.0f,
                                &SlotMenuController::LineBetMinus_Click, &SlotMenuController::LineBetPlus_Click);
   Caption(root, "TotalBetCaption", "TOTAL BET", {-160.0f, kCaptionY}, 220.0f);
-  hud.TotalBetSumText = Readout(root, "TotalBetSumText", {-160.0f, kBottomRowY}, {210.0f, 76.0f}, 40, kGold);
+  hud.TotalBetSumText = Readout(root, "TotalBetSumText", {-160.0f, kBottomRowY}, {210.0f, 76.0f}, 40, kReadoutGold);
   HudButton(root, "MaxBet", "MAX BET", ArtHue::Red, {75.0f, kBottomRowY}, {200.0f, 92.0f},
             Call(hud, &SlotMenuController::MaxBet_Click));
   hud.AutoSpinsCountText = Stepper(hud, root, "AutoSpin", "AUTO SPINS", "AutoSpinsCountText", 365.0f, 104.0f,

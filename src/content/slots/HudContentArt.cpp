@@ -11,7 +11,7 @@ namespace HudArt {
 namespace {
 
 const Rgb kGoldLight{255, 226, 130};
-const Rgb kGold{214, 160, 48};
+const Rgb kFrameGold{214, 160, 48};
 const Rgb kGoldDark{120, 78, 18};
 
 Sprite Made(const std::string& name, const SvgWriter& svg, int width, int height) {
@@ -46,7 +46,7 @@ Sprite ReadoutWell() {
   constexpr int kSize = 96;
   SvgWriter svg(kSize, kSize);
   svg.Rect(1, 1, kSize - 2, kSize - 2, 22,
-           svg.LinearGradient({{0.0, kGoldLight}, {0.5, kGold}, {1.0, kGoldDark}}, 0, 0, 0, 1));
+           svg.LinearGradient({{0.0, kGoldLight}, {0.5, kFrameGold}, {1.0, kGoldDark}}, 0, 0, 0, 1));
   svg.Rect(5, 5, kSize - 10, kSize - 10, 18,
            svg.LinearGradient({{0.0, Rgb{10, 6, 18}}, {1.0, Rgb{42, 30, 60}}}, 0, 0, 0, 1));
   return Sliced(Made("hud-readout-well", svg, kSize, kSize), 28.0f);
@@ -65,7 +65,7 @@ Sprite Coin(int size) {
   SvgWriter svg(size, size);
   const double r = size / 2.0;
   svg.Circle(r, r, r - 1, svg.LinearGradient({{0.0, kGoldLight}, {1.0, kGoldDark}}, 0, 0, 1, 1));
-  svg.Circle(r, r, r * 0.78, svg.RadialGradient({{0.0, Rgb{255, 236, 150}}, {1.0, kGold}}, 0.4, 0.35, 0.7));
+  svg.Circle(r, r, r * 0.78, svg.RadialGradient({{0.0, Rgb{255, 236, 150}}, {1.0, kFrameGold}}, 0.4, 0.35, 0.7));
   std::string star;
   for (int i = 0; i < 10; ++i) {
     const double radius = (i % 2 == 0 ? 0.5 : 0.22) * r;

@@ -61,17 +61,17 @@ Plane Premultiplied(const Pixels& p) {
   return out;
 }
 
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+std::uint8_t RoundToByte(float v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
 
 Pixels Straight(const Plane& plane, int width, int height) {
   Pixels out{width, height, std::vector<std::uint8_t>(plane.size())};
   for (std::size_t i = 0; i < plane.size(); i += 4) {
     const float a = plane[i + 3];
     if (a <= 0.0f) continue;
-    out.rgba[i + 0] = ToByte(plane[i + 0] / a);
-    out.rgba[i + 1] = ToByte(plane[i + 1] / a);
-    out.rgba[i + 2] = ToByte(plane[i + 2] / a);
-    out.rgba[i + 3] = ToByte(a * 255.0f);
+    out.rgba[i + 0] = RoundToByte(plane[i + 0] / a);
+    out.rgba[i + 1] = RoundToByte(plane[i + 1] / a);
+    out.rgba[i + 2] = RoundToByte(plane[i + 2] / a);
+    out.rgba[i + 3] = RoundToByte(a * 255.0f);
   }
   return out;
 }

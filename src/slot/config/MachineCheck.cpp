@@ -93,6 +93,8 @@ Result<void> CheckScatterAmounts(const ScatterPay& row, const std::string& path)
 // A row describes every reel; one of another length never matches a line and is skipped.
 bool FitsTheReels(const MachineConfig& config, const PayLine& row) { return row.line.size() == config.reels.size(); }
 
+}  // namespace
+
 // The number of wild variants GetWildLines makes of a row: every non-empty choice of its
 // substitutable positions, less the one that replaces them all when the first position is open
 // (a variant keeps a real symbol). Distinct choices give distinct rows, so nothing is merged.
@@ -101,9 +103,12 @@ std::int64_t WildVariantCount(const MachineConfig& config, const PayLine& row) {
   PayLine probe(row);
   probe.useWildInFirstPosition = config.useWildInFirstPosition;
   const auto positions = static_cast<int>(probe.GetPositionsForWild(config.wild_id, &config).size());
+  if (positions >= 62) return std::int64_t{1} << 62;
   const std::int64_t choices = (std::int64_t{1} << positions) - 1;
   return config.useWildInFirstPosition ? std::max<std::int64_t>(choices - 1, 0) : choices;
 }
+
+namespace {
 
 Result<void> CheckPayTable(const MachineConfig& config) {
   std::int64_t fullRows = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "slot/config/JsonFieldReader.h"
@@ -19,5 +20,10 @@ Result<void> CheckMachine(const MachineConfig& config);
 // line, and its wild variants would only grow the table. One problem per row taken out, with
 // the row's key path, for the loader to log.
 std::vector<Error> SkipMisfitPayRows(MachineConfig& config);
+
+// The number of wild variants the full pay table holds for `row` (0 without wilds); a row of n
+// substitutable positions has 2^n - 1 (2^n - 2 with `useWildInFirstPosition`), saturated far
+// beyond any limit for rows of 62 positions or more.
+std::int64_t WildVariantCount(const MachineConfig& config, const PayLine& row);
 
 }  // namespace Zelto

@@ -17,8 +17,10 @@ struct MachineLimits {
   static constexpr std::int32_t kReels = 10;     // reels, and so entries of a pay row or line
   static constexpr std::int32_t kRows = 10;      // rows of one reel
   static constexpr std::int32_t kTiles = 100;    // slotTilesCount
-  // symbOrder of one reel: what the payout calculator's odometer counts in a byte per reel.
-  static constexpr std::int32_t kStrip = 255;
+  // symbOrder of one reel. A reel turns any strip in bounded work per frame and the payout
+  // calculator counts strips of any length; the bound keeps a reel's start-up (a triple per
+  // stop) and its turning angle (float degrees of whole strips) small.
+  static constexpr std::int32_t kStrip = 1000;
   static constexpr std::int32_t kPayRows = 500;             // payTable
   static constexpr std::int32_t kFullPayRows = 5000;        // payTable with every row's wild variants
   static constexpr std::int32_t kScatterRows = 100;         // scatterPayTable

@@ -5,7 +5,7 @@ namespace Zelto {
 ComboCounterT::ComboCounterT(const std::vector<std::vector<Triple>>& reelTriples) {
   for (const std::vector<Triple>& triples : reelTriples) {
     combo.push_back(0);
-    counterSizes.push_back(static_cast<std::uint8_t>(triples.size()));
+    counterSizes.push_back(static_cast<std::uint32_t>(triples.size()));
   }
 }
 

@@ -8,15 +8,13 @@
 namespace Zelto {
 
 // An odometer over the reels' stop positions: digit i runs over reel i's triples, the last
-// reel's digit turning fastest. Digit sizes are held in 8 bits, so a strip may have at most
-// kMaxStrip symbols; the machine refuses longer strips before a counter is built.
+// reel's digit turning fastest. Digit sizes are held in 32 bits, so a strip of any length the
+// game plays is counted.
 class ComboCounterT {
 public:
-  static constexpr std::size_t kMaxStrip = 255;
-
-  std::vector<std::int32_t> combo;         // current digits, all 0 at start
-  std::vector<std::int32_t> positions;     // not used by this counter
-  std::vector<std::uint8_t> counterSizes;  // each reel's triple count
+  std::vector<std::int32_t> combo;          // current digits, all 0 at start
+  std::vector<std::int32_t> positions;      // not used by this counter
+  std::vector<std::uint32_t> counterSizes;  // each reel's triple count
 
   explicit ComboCounterT(const std::vector<std::vector<Triple>>& reelTriples);
 

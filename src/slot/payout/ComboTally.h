@@ -7,6 +7,9 @@ namespace Zelto {
 
 // Sums of squared wins outgrow 64 bits on the larger machines.
 __extension__ typedef unsigned __int128 SquareSum;
+// Sums of wins and free spins over every combination: a combination's win reaches 2^31 and a
+// machine may have 2^63 combinations, so 64 bits would wrap (into negative payouts).
+__extension__ typedef __int128 WinSum;
 
 // What the exhaustive payout adds up over the stop combinations. Pays are summed as whole
 // numbers and divided once at the end, so the result does not depend on the order in which
@@ -24,11 +27,11 @@ struct ComboTally {
   std::int32_t lines = 0;
   std::int64_t calcs = 0;
   std::int64_t wins = 0;
-  std::int64_t sumLinePay = 0;     // sum of P
-  std::int64_t sumScatterPay = 0;  // sum of payScat
-  std::int64_t sumFreeSpins = 0;   // line and scatter free spins awarded
-  std::int64_t maxWin = 0;         // the largest Y
-  SquareSum sumSquares = 0;        // sum of Y * Y
+  WinSum sumLinePay = 0;     // sum of P
+  WinSum sumScatterPay = 0;  // sum of payScat
+  WinSum sumFreeSpins = 0;   // line and scatter free spins awarded
+  std::int64_t maxWin = 0;   // the largest Y
+  SquareSum sumSquares = 0;  // sum of Y * Y
   std::array<std::int64_t, kBuckets> buckets{};
 
   explicit ComboTally(std::int32_t linesCount = 0) : lines(linesCount) {}

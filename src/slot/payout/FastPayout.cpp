@@ -16,13 +16,6 @@ namespace Zelto {
 
 namespace {
 
-struct ScatterOutcome {
-  bool paid = false;
-  std::int32_t pay = 0;
-  std::int32_t freeSpins = 0;
-  std::int32_t payMult = 1;
-};
-
 // Everything the kernel reads, laid out per reel and stop so that a combination costs one
 // addition per line and reel and one table look-up per line that can still win.
 class Kernel {
@@ -58,16 +51,7 @@ public:
       }
       weight *= base;
     }
-    scatterOutcomes_.resize(static_cast<std::size_t>(windowRows) + 1);
-    if (machine.config.useScatter) {
-      for (std::size_t count = 0; count < scatterOutcomes_.size(); ++count) {
-        for (const ScatterPay& row : machine.config.scatterPayTable) {
-          if (row.scattersCount > 0 && static_cast<std::size_t>(row.scattersCount) == count) {
-            scatterOutcomes_[count] = {true, row.pay, row.freeSpins, CalcMultiplier(row.payMult)};
-          }
-        }
-      }
-    }
+    scatterOutcomes_ = ScatterOutcomesByCount(machine.config, windowRows);
     // Whether some stop of the last reel completes a paying scatter count.
     scatterReachable_.assign(scatterOutcomes_.size(), 0);
     for (std::size_t before = 0; before < scatterOutcomes_.size(); ++before) {
@@ -154,7 +138,7 @@ private:
         // Both within the coin range, so the product fits; most rows multiply by 1.
         if (outcome.payMult != 1) payMult = SaturateCoins(payMult * outcome.payMult);
       }
-      const ScatterOutcome& scatterWin = scatterOutcomes_[scatter + static_cast<std::size_t>(scatters[stop])];
+      const ScatterOutcomeCalc& scatterWin = scatterOutcomes_[scatter + static_cast<std::size_t>(scatters[stop])];
       if (!lineWin && !scatterWin.paid) {
         ++empty;
         continue;
@@ -171,17 +155,20 @@ private:
   // Per reel: for each stop, each line's symbol times the reel's weight in the tuple number.
   std::vector<std::vector<std::size_t>> contributions_;
   std::vector<std::vector<std::int32_t>> scatters_;  // per reel and stop: scatter symbols shown
-  std::vector<ScatterOutcome> scatterOutcomes_;      // by scatter count in the window
+  std::vector<ScatterOutcomeCalc> scatterOutcomes_;  // by scatter count in the window
   std::vector<std::uint8_t> scatterReachable_;       // by scatter count before the last reel
 };
 
 }  // namespace
 
 std::optional<ComboTally> FastExhaustive(const PayoutMachine& machine, unsigned threads, std::size_t maxTableEntries) {
+  if (!machine.CombinationsFit()) return std::nullopt;
   const std::optional<LineOutcomeTable> table = LineOutcomeTable::Build(machine, maxTableEntries);
   if (!table) return std::nullopt;
   const Kernel kernel(machine, *table);
-  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  // One thread per core at most: more only share the cores (and thousands exhaust the process).
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  threads = threads == 0 ? cores : std::min(threads, cores);
   const std::size_t tasks = kernel.TasksCount();
   threads = static_cast<unsigned>(std::min<std::size_t>(threads, tasks));
 

@@ -12,7 +12,8 @@ class PayoutMachine;
 // The exhaustive payout of every stop combination with the same figures as the plain
 // evaluation (PayoutMachine::CalcWin), computed by table look-up per line over all cores.
 //
-// `threads` 0 uses every core. None when the machine's line table would exceed
+// `threads` 0 uses every core, and more threads than cores are cut to the cores. None when the
+// combinations outnumber 64 bits, or when the machine's line table would exceed
 // `maxTableEntries` entries (so many icons and reels that a table does not pay): evaluate
 // plainly then.
 std::optional<ComboTally> FastExhaustive(const PayoutMachine& machine, unsigned threads = 0,

@@ -2,10 +2,20 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 namespace Zelto {
 
-std::optional<FreeSpinValue> ValueFreeSpins(double payoutPercent, double freeSpinsPerSpin) {
-  if (freeSpinsPerSpin < 0 || freeSpinsPerSpin >= 1) return std::nullopt;
+Result<FreeSpinValue> ValueFreeSpins(double payoutPercent, double freeSpinsPerSpin) {
+  if (!(freeSpinsPerSpin >= 0)) {
+    return Error(
+        fmt::format("{} free spins per spin is no count a machine awards: the figure is faulty", freeSpinsPerSpin));
+  }
+  if (freeSpinsPerSpin >= 1) {
+    return Error(fmt::format("unbounded: a spin awards {} free spins on average, 1 or more, so they never run out",
+                             freeSpinsPerSpin));
+  }
+  if (!std::isfinite(payoutPercent)) return Error(fmt::format("the payout {} % is not a finite number", payoutPercent));
   constexpr int kMaxIterations = 1'000'000;
   FreeSpinValue value;
   double payout = payoutPercent;
@@ -23,7 +33,7 @@ std::optional<FreeSpinValue> ValueFreeSpins(double payoutPercent, double freeSpi
       return value;
     }
   }
-  return std::nullopt;
+  return Error("the value of the free spins did not settle");
 }
 
 std::string VolatilityClass(double standardDeviation) {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
+
+#include "base/Result.h"
 
 namespace Zelto {
 
@@ -14,9 +15,11 @@ struct FreeSpinValue {
   int iterations = 0;
 };
 
-// Iterates v = R + F * v from v = R until the change is below 1e-12 of v. None when F >= 1
-// (free spins never run out on average) or the iteration does not settle.
-std::optional<FreeSpinValue> ValueFreeSpins(double payoutPercent, double freeSpinsPerSpin);
+// Iterates v = R + F * v from v = R until the change is below 1e-12 of v. An error that says
+// which when F >= 1 (free spins never run out on average: unbounded), when F is negative or not a
+// number (no machine awards that: the figure itself is wrong), or when the iteration does not
+// settle.
+Result<FreeSpinValue> ValueFreeSpins(double payoutPercent, double freeSpinsPerSpin);
 
 // "low" below 5, "medium" below 10, "high" below 20, "very high" from 20 standard deviations
 // of the spin result per total bet.

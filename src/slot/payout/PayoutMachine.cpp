@@ -9,6 +9,9 @@
 #include <fmt/format.h>
 
 #include "platform/log/Debug.h"
+#include "slot/config/MachineCheck.h"
+#include "slot/config/MachineLimits.h"
+#include "slot/config/StripShares.h"
 #include "slot/payout/LineRows.h"
 #include "slot/win/PayTableFull.h"
 
@@ -31,20 +34,21 @@ std::vector<Triple> MakeTriples(const std::vector<std::int32_t>& strip, std::int
 }  // namespace
 
 Result<std::unique_ptr<PayoutMachine>> PayoutMachine::Create(const MachineConfig& config) {
-  std::int64_t combinations = 1;
   for (std::size_t reel = 0; reel < config.reels.size(); ++reel) {
-    const std::size_t length = config.reels[reel].symbOrder.size();
-    if (length == 0) return Error(fmt::format("reels[{}]: the strip is empty", reel));
-    if (length > ComboCounterT::kMaxStrip) {
-      return Error(fmt::format("reels[{}]: the strip has {} symbols; the combination counter holds at most {}", reel,
-                               length, ComboCounterT::kMaxStrip));
-    }
-    if (combinations > std::numeric_limits<std::int64_t>::max() / static_cast<std::int64_t>(length)) {
-      return Error("the machine has more stop combinations than 64 bits can count");
-    }
-    combinations *= static_cast<std::int64_t>(length);
+    if (config.reels[reel].symbOrder.empty()) return Error(fmt::format("reels[{}]: the strip is empty", reel));
   }
   if (config.reels.empty()) return Error("the machine has no reels");
+  // The variants are counted before they are made: a wild row across many reels would make
+  // millions of them.
+  std::int64_t fullRows = 0;
+  for (std::size_t p = 0; p < config.payTable.size(); ++p) {
+    if (!config.payTable[p]) continue;
+    fullRows += 1 + WildVariantCount(config, *config.payTable[p]);
+    if (fullRows > MachineLimits::kFullPayRows) {
+      return Error(fmt::format("payTable[{}]: with its wild variants the pay table grows beyond the {} rows allowed", p,
+                               MachineLimits::kFullPayRows));
+    }
+  }
 
   std::unique_ptr<PayoutMachine> machine(new PayoutMachine());
   machine->config = config;
@@ -62,6 +66,16 @@ Result<std::unique_ptr<PayoutMachine>> PayoutMachine::Create(const MachineConfig
   return machine;
 }
 
+bool PayoutMachine::CombinationsFit() const {
+  std::int64_t count = 1;
+  for (const std::vector<Triple>& triples : reelTriples) {
+    const auto length = static_cast<std::int64_t>(triples.size());
+    if (count > std::numeric_limits<std::int64_t>::max() / length) return false;
+    count *= length;
+  }
+  return true;
+}
+
 std::int64_t PayoutMachine::CombinationsCount() const {
   std::int64_t count = 1;
   for (const std::vector<Triple>& triples : reelTriples) count *= static_cast<std::int64_t>(triples.size());
@@ -69,14 +83,7 @@ std::int64_t PayoutMachine::CombinationsCount() const {
 }
 
 std::vector<float> PayoutMachine::GetReelSymbHitPropabilities(std::int32_t reel) const {
-  std::vector<float> shares(config.slotIcons.size(), 0.0f);
-  const std::vector<std::int32_t>& strip = Strip(reel);
-  if (strip.empty()) return shares;
-  const float each = 1.0f / static_cast<float>(strip.size());
-  for (std::int32_t id : strip) {
-    if (id >= 0 && static_cast<std::size_t>(id) < shares.size()) shares[static_cast<std::size_t>(id)] += each;
-  }
-  return shares;
+  return StripShares(Strip(reel), config.slotIcons.size());
 }
 
 void PayoutMachine::SetTriples(const std::vector<Triple>& trList) {
@@ -153,6 +160,8 @@ ComboTally PayoutMachine::CalcWin() {
 }
 
 ComboTally PayoutMachine::CalcWinAllCombinations() {
+  if (!SLOTS_ASSERT(CombinationsFit(), "CalcWinAllCombinations on more combinations than 64 bits count"))
+    return ComboTally(LinesCount());
   ComboCounterT counter(reelTriples);
   std::vector<Triple> combination = CombinationAt(0);
   bool first = true;
@@ -175,14 +184,34 @@ RandomTestResult PayoutMachine::TestWin(std::int64_t spins, std::uint64_t seed) 
     const double totalBet = linebet * n;
     Debug::Log(fmt::format("totalBet: {}", totalBet));
     std::mt19937_64 random(seed);
-    std::uniform_int_distribution<std::int64_t> pick(0, CombinationsCount() - 1);
+    const bool wholeIndex = CombinationsFit();
+    std::uniform_int_distribution<std::int64_t> pick(0, wholeIndex ? CombinationsCount() - 1 : 0);
+    std::vector<Triple> combination;
     std::int64_t freeSpinsLeft = 0;
-    // Sums for the interval of the ratio payout / bets.
+    result.sample = ComboTally(LinesCount());
+    // Sums over the rounds for the interval of the ratio payout / bets.
+    double roundPay = 0, roundBet = 0;
     double sumPaySquares = 0, sumBetSquares = 0, sumPayBets = 0;
+    const auto closeRound = [&] {
+      sumPaySquares += roundPay * roundPay;
+      sumBetSquares += roundBet * roundBet;
+      sumPayBets += roundPay * roundBet;
+      ++result.rounds;
+      roundPay = roundBet = 0;
+    };
     for (std::int64_t spin = 0; spin < spins; ++spin) {
-      const std::vector<Triple> combination = CombinationAt(pick(random));
+      if (wholeIndex) {
+        combination = CombinationAt(pick(random));
+      } else {
+        combination.clear();
+        for (const std::vector<Triple>& triples : reelTriples) {
+          std::uniform_int_distribution<std::size_t> stop(0, triples.size() - 1);
+          combination.push_back(triples[stop(random)]);
+        }
+      }
       double bet = 0;
       if (freeSpinsLeft == 0) {
+        if (spin > 0) closeRound();
         bet = totalBet;
       } else {
         --freeSpinsLeft;
@@ -191,20 +220,22 @@ RandomTestResult PayoutMachine::TestWin(std::int64_t spins, std::uint64_t seed) 
       const double pay = linebet * static_cast<double>(r.pay) + totalBet * r.payScat;
       result.payout += pay;
       result.sumBets += bet;
-      sumPaySquares += pay * pay;
-      sumBetSquares += bet * bet;
-      sumPayBets += pay * bet;
+      roundPay += pay;
+      roundBet += bet;
       freeSpinsLeft += r.freeSpins;
       if (r.pay > 0 || r.payScat > 0 || r.freeSpins > 0) ++result.wins;
+      result.sample.Add(r.pay, r.payMult, r.freeSpins, r.payScat, r.payMultScat, r.freeSpinsScat);
     }
+    if (spins > 0) closeRound();
     result.calcs = spins;
     result.payoutPercent = result.sumBets > 0 ? static_cast<float>(result.payout / result.sumBets * 100.0) : 0.0f;
-    if (spins > 1 && result.sumBets > 0) {
+    if (result.rounds > 1 && result.sumBets > 0) {
+      const auto rounds = static_cast<double>(result.rounds);
       const double ratio = result.payout / result.sumBets;
       const double residualSquares = sumPaySquares - 2 * ratio * sumPayBets + ratio * ratio * sumBetSquares;
-      const double meanBet = result.sumBets / static_cast<double>(spins);
-      const double variance = std::max(0.0, residualSquares) / static_cast<double>(spins - 1);
-      const double halfWidth = 1.96 * std::sqrt(variance / static_cast<double>(spins)) / meanBet * 100.0;
+      const double meanBet = result.sumBets / rounds;
+      const double variance = std::max(0.0, residualSquares) / (rounds - 1);
+      const double halfWidth = 1.96 * std::sqrt(variance / rounds) / meanBet * 100.0;
       result.confidenceLow = ratio * 100.0 - halfWidth;
       result.confidenceHigh = ratio * 100.0 + halfWidth;
     }

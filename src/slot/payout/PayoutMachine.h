@@ -28,16 +28,22 @@ struct CalcWinResult {
   std::int32_t payMultScat = 1;
 };
 
-// The random test's figures; the interval is the 95 % confidence interval of payoutPercent
-// (ratio estimate of payout over bets, normal approximation).
+// The random test's figures. The interval is the 95 % confidence interval of payoutPercent: a
+// ratio estimate of payout over bets over whole rounds (a paid spin and the free spins it
+// brings), since free spins chain the spins of a round together; normal approximation. It
+// needs two rounds or more (`rounds`), and is 0 .. 0 without.
 struct RandomTestResult {
   std::int64_t calcs = 0;
   double payout = 0;
   double sumBets = 0;
   std::int64_t wins = 0;
   float payoutPercent = 0;
+  std::int64_t rounds = 0;
   double confidenceLow = 0;
   double confidenceHigh = 0;
+  // The drawn combinations counted as the exhaustive payout counts every one (multipliers and
+  // scatter free spins included): hit frequency and win distribution of a sample.
+  ComboTally sample;
 };
 
 // A machine set up for balancing: its configuration, the full pay table (built by the game's own
@@ -49,9 +55,10 @@ struct RandomTestResult {
 // is the classic triple; other layouts (one, two or four rows) follow the same rule.
 class PayoutMachine {
 public:
-  // Refuses a machine the calculator cannot measure: a strip longer than the combination
-  // counter holds (255), a machine without pay lines, or more stop combinations than 64 bits
-  // count.
+  // Refuses a machine the calculator cannot measure: an empty strip, a machine without reels or
+  // pay lines, or a pay table whose wild variants would grow beyond MachineLimits::kFullPayRows
+  // rows. Strips may be of any length; a machine of more stop combinations than 64 bits count is
+  // measured analytically (AnalyticPayout.h) and sampled by the random test, not enumerated.
   static Result<std::unique_ptr<PayoutMachine>> Create(const MachineConfig& config);
 
   // The window and the lines refer to each other and to this machine: it stays where it is.
@@ -72,7 +79,9 @@ public:
 
   std::int32_t ReelsCount() const { return static_cast<std::int32_t>(config.reels.size()); }
   std::int32_t IconsCount() const { return static_cast<std::int32_t>(config.slotIcons.size()); }
-  // The product of the strip lengths.
+  // Whether the product of the strip lengths fits 64 bits, which every enumeration needs.
+  bool CombinationsFit() const;
+  // The product of the strip lengths; only when CombinationsFit().
   std::int64_t CombinationsCount() const;
   std::int32_t LinesCount() const { return static_cast<std::int32_t>(lines.size()); }
   const std::vector<std::int32_t>& Strip(std::int32_t reel) const {
@@ -92,9 +101,10 @@ public:
   // The exhaustive payout over tripleCombos ("calc time"); logs and returns the tally.
   ComboTally CalcWin();
   // The same evaluation over every combination without holding them all in memory: what a
-  // machine of tens of millions of combinations needs.
+  // machine of tens of millions of combinations needs. Only when CombinationsFit().
   ComboTally CalcWinAllCombinations();
-  // `spins` spins on combinations drawn uniformly, free spins included ("test time").
+  // `spins` spins on combinations drawn uniformly, free spins included ("test time"). Each
+  // reel's stop is drawn on its own when the combinations outnumber 64 bits.
   RandomTestResult TestWin(std::int64_t spins = 10000, std::uint64_t seed = 1);
 
   // The combination with the given index in tripleCombos order.

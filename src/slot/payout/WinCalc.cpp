@@ -1,5 +1,7 @@
 #include "slot/payout/WinCalc.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "slot/config/CoinProduct.h"
@@ -55,6 +57,19 @@ void WinControllerCalc::SearchWinCalc() {
       scatterWinCalc.emplace(scatters, row.freeSpins, row.pay, row.payMult);
     }
   }
+}
+
+std::vector<ScatterOutcomeCalc> ScatterOutcomesByCount(const SlotControllerConfig& machine,
+                                                       std::int32_t windowPositions) {
+  std::vector<ScatterOutcomeCalc> outcomes(static_cast<std::size_t>(std::max(windowPositions, 0)) + 1);
+  if (!machine.useScatter) return outcomes;
+  for (const ScatterPay& row : machine.scatterPayTable) {
+    if (row.scattersCount > 0 && row.scattersCount <= windowPositions) {
+      outcomes[static_cast<std::size_t>(row.scattersCount)] = {true, row.pay, row.freeSpins,
+                                                               CalcMultiplier(row.payMult)};
+    }
+  }
+  return outcomes;
 }
 
 std::int64_t WinControllerCalc::GetLineWinCoinsCalc() const {

@@ -73,4 +73,17 @@ private:
 // The multiplier rule of the calculator: an unset 0 does not cancel a win.
 constexpr std::int32_t CalcMultiplier(std::int32_t payMult) { return payMult == 0 ? 1 : payMult; }
 
+// What a scatter count pays, as SearchWinCalc decides it.
+struct ScatterOutcomeCalc {
+  bool paid = false;
+  std::int32_t pay = 0;
+  std::int32_t freeSpins = 0;
+  std::int32_t payMult = 1;  // CalcMultiplier of the row's
+};
+
+// One entry per scatter count from 0 to `windowPositions`: the last scatter row of that exact
+// count, or nothing paid (also for every count when the machine does not use scatters).
+std::vector<ScatterOutcomeCalc> ScatterOutcomesByCount(const SlotControllerConfig& machine,
+                                                       std::int32_t windowPositions);
+
 }  // namespace Zelto

@@ -4,6 +4,7 @@
 
 #include "platform/log/Debug.h"
 #include "platform/random/Random.h"
+#include "slot/config/StripShares.h"
 #include "slot/reels/RayCaster.h"
 #include "slot/reels/SlotGroupBehavior.h"
 #include "slot/reels/SlotSymbol.h"
@@ -12,14 +13,8 @@
 namespace Zelto {
 
 std::vector<float> SlotGroupBehavior::GetReelSymbHitPropabilities(const std::vector<SlotIcon>* symSprites) const {
-  std::vector<float> shares;
-  if (symSprites == nullptr || symbOrder.empty()) return shares;
-  shares.assign(symSprites->size(), 0.0f);
-  const float each = 1.0f / static_cast<float>(symbOrder.size());
-  for (std::int32_t id : symbOrder) {
-    if (id >= 0 && static_cast<std::size_t>(id) < shares.size()) shares[static_cast<std::size_t>(id)] += each;
-  }
-  return shares;
+  if (symSprites == nullptr || symbOrder.empty()) return {};
+  return StripShares(symbOrder, symSprites->size());
 }
 
 bool SlotGroupBehavior::HasSymbolInAnyRayCaster(std::int32_t symbID, std::vector<SlotSymbol*>& slotSymbolsFound) const {

@@ -42,12 +42,14 @@ std::int32_t JackpotBank::Take(SlotPlayer& wallet, JackPotType type) const {
   return coins;
 }
 
+std::int32_t JackpotBank::GrowthPerSpin(const SlotControllerConfig& rules, std::int32_t start) {
+  return rules.jackPotIncType == JackPotIncType::Const ? rules.jackPotIncValue
+                                                       : PercentOf(start, rules.jackPotIncValue);
+}
+
 void JackpotBank::Grow(SlotPlayer& wallet) const {
   const SlotControllerConfig& rules = *rules_;
-  const auto increment = [&rules](std::int32_t start) {
-    return rules.jackPotIncType == JackPotIncType::Const ? rules.jackPotIncValue
-                                                         : PercentOf(start, rules.jackPotIncValue);
-  };
+  const auto increment = [&rules](std::int32_t start) { return GrowthPerSpin(rules, start); };
   if (rules.useMiniJacPot) wallet.AddMiniJackPot(increment(wallet.MiniJackPotStart()));
   if (rules.useMaxiJacPot) wallet.AddMaxiJackPot(increment(wallet.MaxiJackPotStart()));
   if (rules.useMegaJacPot) wallet.AddMegaJackPot(increment(wallet.MegaJackPotStart()));

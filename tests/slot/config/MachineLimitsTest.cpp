@@ -140,7 +140,7 @@ TEST(MachineLimits, EverySizeAndCountIsRefusedJustOverItsBound) {
       {"100,000 rows", SetIn("reels", 1, "rows", 100000), "reels[1].rows", "100000 is more than the 10 allowed"},
       {"strip at the bound", SetIn("reels", 1, "symbOrder", Repeated(1, Limits::kStrip)), "", ""},
       {"strip one symbol too long", SetIn("reels", 1, "symbOrder", Repeated(1, Limits::kStrip + 1)),
-       "reels[1].symbOrder", "256 symbols are more than the 255 allowed"},
+       "reels[1].symbOrder", "1001 symbols are more than the 1000 allowed"},
       {"pay rows at the bound", Set("payTable", Repeated(Json{{"line", {0, 0, 0}}}, Limits::kPayRows)), "", ""},
       {"one pay row too many", Set("payTable", Repeated(Json{{"line", {0, 0, 0}}}, Limits::kPayRows + 1)), "payTable",
        "501 rows are more than the 500 allowed"},

@@ -127,10 +127,16 @@ TEST(Exhaustive, RefusesMachinesItCannotMeasure) {
     MachineConfig config;
     std::string error;
   };
+  // A wild row across 24 reels would make 2^23 - 1 variants: refused before one is made.
+  MachineConfig wildAcross =
+      MakeMachine(2, std::vector<std::vector<std::int32_t>>(24, {A, B}), {std::vector<std::int32_t>(24, 0)});
+  wildAcross.useWild = true;
+  wildAcross.wild_id = B;
+  wildAcross.payTable = {Row({A, A}, 1), Row(std::vector<std::int32_t>(24, A), 5)};
   std::vector<Case> cases{
-      {MakeMachine(2, {std::vector<std::int32_t>(256, A)}, {{0}}),
-       "reels[0]: the strip has 256 symbols; the combination counter holds at most 255"},
       {MakeMachine(2, {{A, B}}, {}), "the machine has no pay lines"},
+      {MakeMachine(2, {{A, B}, {}}, {{0, 0}}), "reels[1]: the strip is empty"},
+      {wildAcross, "payTable[1]: with its wild variants the pay table grows beyond the 5000 rows allowed"},
   };
   for (const Case& c : cases) {
     auto created = PayoutMachine::Create(c.config);

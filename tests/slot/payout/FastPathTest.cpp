@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <random>
 
@@ -27,64 +28,12 @@ void ExpectFastEqualsPlain(const MachineConfig& config, const std::string& name)
   }
 }
 
-// A random machine: 1 to 5 reels of 1 to 4 rows, short strips, rows with any-symbol entries,
-// wilds (also in the first position), pay and free-spin ties, multipliers, scatters and lines
-// that skip reels.
-MachineConfig RandomMachine(std::mt19937& random) {
-  const auto pick = [&random](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
-  const int icons = pick(2, 6);
-  const int reels = pick(1, 5);
-  std::vector<std::vector<std::int32_t>> strips;
-  std::vector<std::int32_t> rows;
-  for (int r = 0; r < reels; ++r) {
-    std::vector<std::int32_t> strip(static_cast<std::size_t>(pick(1, 6)));
-    for (auto& id : strip) id = pick(0, icons - 1);
-    strips.push_back(strip);
-    rows.push_back(pick(1, 4));
-  }
-  std::vector<std::vector<std::int32_t>> lines(static_cast<std::size_t>(pick(1, 6)));
-  for (auto& line : lines) {
-    for (int r = 0; r < reels; ++r)
-      line.push_back(pick(0, 5) == 0 ? -1 : pick(0, rows[static_cast<std::size_t>(r)] - 1));
-  }
-  MachineConfig config = MakeMachine(icons, strips, lines, rows);
-  for (auto& icon : config.slotIcons) icon.useWildSubstitute = pick(0, 3) != 0;
-  const int payRows = pick(0, 10);
-  for (int k = 0; k < payRows; ++k) {
-    std::vector<std::int32_t> line;
-    for (int r = 0; r < reels; ++r) line.push_back(pick(-1, icons - 1));
-    config.payTable.push_back(Row(line, pick(0, 4) * 5, pick(0, 3) == 0 ? pick(1, 3) : 0, pick(-1, 3)));
-  }
-  config.useWild = pick(0, 1) == 1;
-  config.wild_id = pick(0, icons - 1);
-  config.useWildInFirstPosition = pick(0, 1) == 1;
-  config.useScatter = pick(0, 1) == 1;
-  config.scatter_id = pick(0, icons - 1);
-  for (int count = 1; count <= 4; ++count) {
-    if (pick(0, 1) == 1) config.scatterPayTable.push_back({count, pick(0, 9), pick(0, 2), pick(0, 3), 1, {}});
-  }
-  // Every possible line: up to a thousand lines, whose product of multipliers would overflow.
-  config.createAllPossibleLines = pick(0, 4) == 0;
-  if (config.createAllPossibleLines) {
-    for (auto& row : config.payTable) row->payMult = 1;
-  }
-  return config;
-}
-
-// The shipped machine with its strips cut to their first stops: the same layout, lines and
-// pay tables at a size the plain evaluation covers quickly.
-MachineConfig Shortened(MachineConfig config, std::size_t stops) {
-  for (ReelConfig& reel : config.reels) {
-    if (reel.symbOrder.size() > stops) reel.symbOrder.resize(stops);
-  }
-  return config;
-}
-
 }  // namespace
 
 TEST(FastPath, AgreesWithThePlainEvaluationOnRandomMachines) {
   std::mt19937 random(20240611);
-  for (int i = 0; i < 300; ++i) ExpectFastEqualsPlain(RandomMachine(random), "random machine " + std::to_string(i));
+  for (int i = 0; i < 300; ++i)
+    ExpectFastEqualsPlain(RandomPayoutMachine(random), "random machine " + std::to_string(i));
 }
 
 TEST(FastPath, AgreesWithThePlainEvaluationOnTheShippedMachines) {
@@ -97,7 +46,7 @@ TEST(FastPath, AgreesWithThePlainEvaluationOnTheShippedMachines) {
     // Four stops keep every line, row and wild variant in play at a size the plain evaluation
     // covers quickly; the machine of every possible line gets two.
     const MachineConfig& config = *loaded;
-    ExpectFastEqualsPlain(Shortened(config, config.createAllPossibleLines ? 2 : 4), name);
+    ExpectFastEqualsPlain(ShortenedStrips(config, config.createAllPossibleLines ? 2 : 4), name);
   }
 }
 
@@ -123,13 +72,26 @@ TEST(FastPath, MachineTooLargeForATableIsLeftToThePlainEvaluation) {
 
 TEST(PayoutFigures, FreeSpinsConvergeToTheGeometricSum) {
   const auto value = ValueFreeSpins(90.0, 0.1);
-  ASSERT_TRUE(value.has_value());
+  ASSERT_TRUE(value);
   EXPECT_NEAR(value->payoutPercent, 100.0, 1e-9);
   EXPECT_NEAR(value->freeSpinsPerPaidSpin, 0.1 / 0.9, 1e-12);
-  EXPECT_FALSE(ValueFreeSpins(90.0, 1.0).has_value());
   const auto none = ValueFreeSpins(90.0, 0.0);
-  ASSERT_TRUE(none.has_value());
+  ASSERT_TRUE(none);
   EXPECT_DOUBLE_EQ(none->payoutPercent, 90.0);
+  // Each figure that has no value says why, and a negative one is not called unbounded.
+  const struct {
+    double freeSpins;
+    const char* error;
+  } refused[] = {
+      {1.0, "unbounded: a spin awards 1 free spins on average, 1 or more, so they never run out"},
+      {-0.5, "-0.5 free spins per spin is no count a machine awards: the figure is faulty"},
+      {std::nan(""), "nan free spins per spin is no count a machine awards: the figure is faulty"},
+  };
+  for (const auto& c : refused) {
+    const auto refusal = ValueFreeSpins(90.0, c.freeSpins);
+    ASSERT_FALSE(refusal) << c.freeSpins;
+    EXPECT_EQ(refusal.Error().ToString(), c.error);
+  }
 }
 
 TEST(PayoutFigures, TallyFiguresAndVolatility) {

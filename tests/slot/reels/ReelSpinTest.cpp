@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "slot/config/MachineLimits.h"
 #include "slot/reels/CylinderGeometry.h"
 #include "slot/reels/ReelRig.h"
 
@@ -22,7 +23,11 @@ struct LandingCase {
 };
 
 TEST(ReelSpin, EverySpinLandsWithTheTargetOnTheBaseRow) {
-  const LandingCase cases[] = {{3, 40, 1}, {3, 40, 0}, {1, 40, 2}, {4, 40, 1}, {3, 30, 1}, {3, 17, 1}};
+  const LandingCase cases[] = {
+      {3, 40, 1},   {3, 40, 0},
+      {1, 40, 2},   {4, 40, 1},
+      {3, 30, 1},   {3, 17, 1},
+      {3, 1000, 1}, {3, Zelto::MachineLimits::kStrip, Zelto::MachineLimits::kSpinSpeedMultiplier}};
   for (const LandingCase& c : cases) {
     Random::InitState(static_cast<std::uint32_t>(c.rows * 100 + c.stripLength + c.speedMultiplier));
     ReelRig rig(SpinStrip(c.stripLength, 8), c.rows, 30,
