@@ -7,6 +7,7 @@
 #include <limits>
 #include <utility>
 
+#include "net/records/PurchaseRecords.h"
 #include "server/SessionToken.h"
 
 namespace {
@@ -80,6 +81,29 @@ std::variant<T, ServiceAnswer> ReadRecord(std::string_view body) {
   return record;
 }
 
+// The credited total an UpdateMember's balance already holds (the key beside the record's): none
+// when absent, a refusal when it is no whole number from 0 up.
+std::variant<std::optional<std::int64_t>, ServiceAnswer> ReadCreditedSeen(std::string_view body) {
+  const auto parsed = ParseJson(body);
+  if (!parsed || !parsed->is_object()) return std::optional<std::int64_t>();
+  const auto found = parsed->find(kCreditedKey);
+  if (found == parsed->end()) return std::optional<std::int64_t>();
+  if (!found->is_number_integer() ||
+      (found->is_number_unsigned() &&
+       found->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))) {
+    return Refuse(400, "key \"credited\": wrong type or out of range");
+  }
+  const auto seen = found->get<std::int64_t>();
+  if (seen < 0) return Refuse(400, "key \"credited\": wrong type or out of range");
+  return std::optional<std::int64_t>(seen);
+}
+
+// Store ids are short printable texts; anything else is no purchase of a store.
+bool PlausibleStoreId(std::string_view id) {
+  return !id.empty() && id.size() <= 256 &&
+         std::all_of(id.begin(), id.end(), [](char c) { return c > ' ' && c != '\x7f'; });
+}
+
 }  // namespace
 
 GameService::GameService(Storage& storage, ServiceOptions options)
@@ -102,6 +126,7 @@ const std::vector<std::pair<std::string_view, GameService::Operation>>& GameServ
       {"InsertLobbyinfo", &GameService::InsertLobby},
       {"DeleteLobbyinfo", &GameService::DeleteLobby},
       {"AllLobbyinfo", &GameService::AllLobbies},
+      {"Receipt", &GameService::Receipt},
   };
   return table;
 }
@@ -138,6 +163,7 @@ ServiceAnswer GameService::SignedIn(const StoredMember& member) {
   }
   // The token rides beside the record's keys: the game's record reader ignores it.
   Json body(member.profile);
+  body[kCreditedKey] = member.credited;
   body["token"] = session.token;
   return Answer(body);
 }
@@ -222,8 +248,11 @@ ServiceAnswer GameService::UpdateMember(const ServiceRequest& request) {
   // The password is the sign-in's business: an update never sees it.
   profile.password.clear();
   profile.emailaddress = member.profile.emailaddress;
-  if (auto updated = storage_.UpdateMember(member.id, profile); !updated) return StoreFailure(updated.Error());
-  return Answer(Json(profile));
+  auto seen = ReadCreditedSeen(request.body);
+  if (auto* refused = std::get_if<ServiceAnswer>(&seen)) return std::move(*refused);
+  auto updated = storage_.UpdateMember(member.id, profile, std::get<std::optional<std::int64_t>>(seen));
+  if (!updated) return StoreFailure(updated.Error());
+  return Answer(Json(*updated));
 }
 
 ServiceAnswer GameService::DeleteMember(const ServiceRequest& request) {
@@ -321,4 +350,30 @@ ServiceAnswer GameService::AllLobbies(const ServiceRequest& /*request*/) {
   auto rooms = storage_.Lobbies(std::nullopt);
   if (!rooms) return StoreFailure(rooms.Error());
   return Answer(Json(*rooms));
+}
+
+ServiceAnswer GameService::Receipt(const ServiceRequest& request) {
+  auto read = ReadRecord<PurchaseReceipt>(request.body);
+  if (auto* refused = std::get_if<ServiceAnswer>(&read)) return std::move(*refused);
+  const auto& receipt = std::get<PurchaseReceipt>(read);
+  auto account = Authenticate(request, receipt.emailaddress);
+  if (auto* refused = std::get_if<ServiceAnswer>(&account)) return std::move(*refused);
+  const auto& member = std::get<StoredMember>(account);
+  if (!PlausibleStoreId(receipt.purchaseid)) return Refuse(400, "no valid purchaseid");
+  if (!PlausibleStoreId(receipt.productid)) return Refuse(400, "no valid productid");
+  if (receipt.coins <= 0) return Refuse(400, "coins out of range");
+  auto credited = storage_.CreditPurchase(
+      member.id, StoredPurchase{receipt.purchaseid, member.id, receipt.productid, receipt.coins});
+  if (!credited) return StoreFailure(credited.Error());
+  // Another account's purchase: credited there already, and nothing of that account is told.
+  if (credited->purchase.memberId != member.id) return Refuse(409, "the purchase was credited to another account");
+  PurchaseReceiptAnswer answer;
+  answer.emailaddress = member.profile.emailaddress;
+  answer.purchaseid = credited->purchase.purchaseId;
+  answer.productid = credited->purchase.productId;
+  answer.coins = credited->purchase.coins;
+  answer.repeated = credited->repeated;
+  answer.credited = credited->credited;
+  answer.gamepoint = credited->gamepoint;
+  return Answer(Json(answer));
 }

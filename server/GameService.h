@@ -77,6 +77,10 @@ private:
   ServiceAnswer InsertLobby(const ServiceRequest& request);
   ServiceAnswer DeleteLobby(const ServiceRequest& request);
   ServiceAnswer AllLobbies(const ServiceRequest& request);
+  // A store purchase: recorded and credited to the signed-in member in one transaction, once
+  // per purchase id; a purchase id seen before is answered as recorded then, with the member's
+  // totals of now.
+  ServiceAnswer Receipt(const ServiceRequest& request);
 
   // The signed-in account whose record this is: the session of the request's token, and the
   // record's e-mail address that of its account.

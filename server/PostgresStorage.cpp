@@ -41,6 +41,17 @@ CREATE TABLE sessions (
 CREATE INDEX sessions_member ON sessions(member_id);
 CREATE INDEX sessions_expiry ON sessions(expires_at);
 )sql",
+    // A purchase outlives its member: its id stays taken, so it is never credited to anyone again.
+    R"sql(
+ALTER TABLE members ADD COLUMN credited BIGINT NOT NULL DEFAULT 0;
+CREATE TABLE purchases (
+  purchase_id TEXT PRIMARY KEY,
+  member_id BIGINT REFERENCES members(id) ON DELETE SET NULL,
+  product_id TEXT NOT NULL,
+  coins INTEGER NOT NULL
+);
+CREATE INDEX purchases_member ON purchases(member_id);
+)sql",
 };
 
 // Held for the migration's transaction: servers that start together on a fresh database take
@@ -60,6 +71,7 @@ Result<StoredMember> MemberFromRow(const PostgresRows& rows, int row) {
   member.profile.emailaddress = rows.Text(row, 1);
   member.profile.password.clear();
   member.passwordHash = rows.Text(row, 2);
+  SLOTS_TRY(member.credited, rows.Int(row, 4));
   return member;
 }
 
@@ -109,6 +121,28 @@ std::string ProfileText(const PlayerRegisterInfo& profile) {
   PlayerRegisterInfo stored = profile;
   stored.password.clear();
   return DumpJson(Json(stored));
+}
+
+// The member's profile and credited total, locked for the rest of the transaction.
+struct LockedAccount {
+  PlayerRegisterInfo profile;
+  std::int64_t credited = 0;
+};
+Result<LockedAccount> LockAccount(PostgresConnection& connection, std::int64_t memberId) {
+  SLOTS_TRY(const auto rows,
+            connection.Run("SELECT profile, credited FROM members WHERE id = $1 FOR UPDATE", {memberId}));
+  if (rows.Count() == 0) return Error("no member " + std::to_string(memberId));
+  LockedAccount account;
+  SLOTS_TRY(account.profile, ParseJsonRecord<PlayerRegisterInfo>(rows.Text(0, 0)).WithKey("members.profile"));
+  SLOTS_TRY(account.credited, rows.Int(0, 1));
+  return account;
+}
+
+Result<void> WriteAccount(PostgresConnection& connection, std::int64_t memberId, const PlayerRegisterInfo& profile,
+                          std::int64_t credited) {
+  SLOTS_TRY_VOID(connection.Run("UPDATE members SET profile = $2, credited = $3 WHERE id = $1",
+                                {memberId, ProfileText(profile), credited}));
+  return Ok();
 }
 
 }  // namespace
@@ -174,17 +208,27 @@ Result<std::optional<StoredMember>> PostgresStorage::FindMemberWhere(const char*
 }
 
 Result<std::optional<StoredMember>> PostgresStorage::FindMember(std::string_view email) {
-  return FindMemberWhere("SELECT id, emailaddress, password_hash, profile FROM members WHERE emailaddress = $1", email);
+  return FindMemberWhere(
+      "SELECT id, emailaddress, password_hash, profile, credited FROM members WHERE emailaddress = $1", email);
 }
 
 Result<std::optional<StoredMember>> PostgresStorage::FindMemberById(std::int64_t id) {
-  return FindMemberWhere("SELECT id, emailaddress, password_hash, profile FROM members WHERE id = $1", id);
+  return FindMemberWhere("SELECT id, emailaddress, password_hash, profile, credited FROM members WHERE id = $1", id);
 }
 
-Result<void> PostgresStorage::UpdateMember(std::int64_t id, const PlayerRegisterInfo& profile) {
+Result<PlayerRegisterInfo> PostgresStorage::UpdateMember(std::int64_t id, const PlayerRegisterInfo& profile,
+                                                         std::optional<std::int64_t> creditedSeen) {
   SLOTS_TRY(auto connection, pool_->Acquire());
-  SLOTS_TRY_VOID(connection->Run("UPDATE members SET profile = $2 WHERE id = $1", {id, ProfileText(profile)}));
-  return Ok();
+  SLOTS_TRY(auto transaction, PostgresTransaction::Begin(*connection));
+  // Locked, so a credit of another server lands either before this update (and is added here)
+  // or after it.
+  SLOTS_TRY(const LockedAccount account, LockAccount(*connection, id));
+  PlayerRegisterInfo stored = profile;
+  stored.password.clear();
+  if (creditedSeen) stored.gamepoint = BalanceWithCreditsSince(stored.gamepoint, account.credited, *creditedSeen);
+  SLOTS_TRY_VOID(WriteAccount(*connection, id, stored, account.credited));
+  SLOTS_TRY_VOID(transaction.Commit());
+  return stored;
 }
 
 Result<void> PostgresStorage::DeleteMember(std::int64_t id) {
@@ -277,6 +321,44 @@ Result<bool> PostgresStorage::DeleteLobby(std::int64_t ownerId, int lobbyno) {
   SLOTS_TRY(const auto rows,
             connection->Run("DELETE FROM lobbies WHERE lobbyno = $1 AND owner_id = $2", {lobbyno, ownerId}));
   return rows.Affected() > 0;
+}
+
+Result<CreditedPurchase> PostgresStorage::CreditPurchase(std::int64_t memberId, const StoredPurchase& purchase) {
+  SLOTS_TRY(auto connection, pool_->Acquire());
+  SLOTS_TRY(auto transaction, PostgresTransaction::Begin(*connection));
+  // Of two servers crediting the same purchase at once, the unique key lets one insert through;
+  // the other waits for its commit and then finds the purchase recorded.
+  SLOTS_TRY(const auto inserted,
+            connection->Run("INSERT INTO purchases (purchase_id, member_id, product_id, coins) VALUES ($1, $2, $3, $4) "
+                            "ON CONFLICT (purchase_id) DO NOTHING RETURNING purchase_id",
+                            {purchase.purchaseId, memberId, purchase.productId, purchase.coins}));
+  CreditedPurchase outcome;
+  outcome.repeated = inserted.Count() == 0;
+  if (outcome.repeated) {
+    SLOTS_TRY(const auto seen, connection->Run("SELECT COALESCE(member_id, 0), product_id, coins FROM purchases "
+                                               "WHERE purchase_id = $1",
+                                               {purchase.purchaseId}));
+    if (seen.Count() == 0) return Error("purchase " + purchase.purchaseId + " neither new nor recorded");
+    outcome.purchase.purchaseId = purchase.purchaseId;
+    SLOTS_TRY(outcome.purchase.memberId, seen.Int(0, 0));
+    outcome.purchase.productId = seen.Text(0, 1);
+    SLOTS_TRY(outcome.purchase.coins, ToInt(seen.Int(0, 2), "purchases.coins"));
+  } else {
+    outcome.purchase = purchase;
+    outcome.purchase.memberId = memberId;
+  }
+  SLOTS_TRY(LockedAccount account, LockAccount(*connection, memberId));
+  if (!outcome.repeated) {
+    account.profile.gamepoint = BalanceWithCreditsSince(account.profile.gamepoint, purchase.coins, 0);
+    account.credited += purchase.coins;
+    SLOTS_TRY_VOID(WriteAccount(*connection, memberId, account.profile, account.credited));
+  }
+  if (outcome.purchase.memberId == memberId) {
+    outcome.credited = account.credited;
+    outcome.gamepoint = account.profile.gamepoint;
+  }
+  SLOTS_TRY_VOID(transaction.Commit());
+  return outcome;
 }
 
 Result<void> PostgresStorage::InsertSession(std::string_view tokenHash, std::int64_t memberId, std::int64_t expiresAt) {

@@ -22,7 +22,8 @@ public:
                                                    std::string_view passwordHash) override;
   Result<std::optional<StoredMember>> FindMember(std::string_view email) override;
   Result<std::optional<StoredMember>> FindMemberById(std::int64_t id) override;
-  Result<void> UpdateMember(std::int64_t id, const PlayerRegisterInfo& profile) override;
+  Result<PlayerRegisterInfo> UpdateMember(std::int64_t id, const PlayerRegisterInfo& profile,
+                                          std::optional<std::int64_t> creditedSeen) override;
   Result<void> DeleteMember(std::int64_t id) override;
 
   Result<GameInfo> EnsureGame(std::int64_t memberId, const GameInfo& initial) override;
@@ -33,6 +34,8 @@ public:
   Result<std::optional<LobbyInfo>> FindLobby(int lobbyno) override;
   Result<std::vector<LobbyInfo>> Lobbies(std::optional<std::string_view> ownerEmail) override;
   Result<bool> DeleteLobby(std::int64_t ownerId, int lobbyno) override;
+
+  Result<CreditedPurchase> CreditPurchase(std::int64_t memberId, const StoredPurchase& purchase) override;
 
   Result<void> InsertSession(std::string_view tokenHash, std::int64_t memberId, std::int64_t expiresAt) override;
   Result<std::optional<std::int64_t>> FindSession(std::string_view tokenHash, std::int64_t now) override;

@@ -42,6 +42,17 @@ CREATE TABLE sessions (
 CREATE INDEX sessions_member ON sessions(member_id);
 CREATE INDEX sessions_expiry ON sessions(expires_at);
 )sql",
+    // A purchase outlives its member: its id stays taken, so it is never credited to anyone again.
+    R"sql(
+ALTER TABLE members ADD COLUMN credited INTEGER NOT NULL DEFAULT 0;
+CREATE TABLE purchases (
+  purchase_id TEXT PRIMARY KEY,
+  member_id INTEGER REFERENCES members(id) ON DELETE SET NULL,
+  product_id TEXT NOT NULL,
+  coins INTEGER NOT NULL
+);
+CREATE INDEX purchases_member ON purchases(member_id);
+)sql",
 };
 
 Result<int> ToInt(std::int64_t value, const char* what) {
@@ -49,7 +60,7 @@ Result<int> ToInt(std::int64_t value, const char* what) {
   return static_cast<int>(value);
 }
 
-constexpr const char* kSelectMember = "SELECT id, emailaddress, password_hash, profile FROM members WHERE ";
+constexpr const char* kSelectMember = "SELECT id, emailaddress, password_hash, profile, credited FROM members WHERE ";
 
 Result<std::optional<StoredMember>> ReadMember(SqliteDatabase::Query& query) {
   SLOTS_TRY(const bool found, query.Step());
@@ -60,6 +71,7 @@ Result<std::optional<StoredMember>> ReadMember(SqliteDatabase::Query& query) {
   member.profile.emailaddress = query.Text(1);
   member.profile.password.clear();
   member.passwordHash = query.Text(2);
+  member.credited = query.Int(4);
   return std::optional<StoredMember>(std::move(member));
 }
 
@@ -94,6 +106,29 @@ Result<LobbyInfo> ReadLobby(const SqliteDatabase::Query& query) {
   SLOTS_TRY(const Json followers, ParseJson(query.Text(3)).WithKey("lobbies.followers"));
   room.followerid = JsonAs<std::vector<std::string>>(followers, {});
   return room;
+}
+
+// The member's profile and credited total, read inside a write.
+struct MemberAccount {
+  PlayerRegisterInfo profile;
+  std::int64_t credited = 0;
+};
+Result<std::optional<MemberAccount>> ReadAccount(SqliteDatabase& database, std::int64_t memberId) {
+  SLOTS_TRY(auto query, database.Prepare("SELECT profile, credited FROM members WHERE id = ?1"));
+  SLOTS_TRY(const bool found, query.Bind(1, memberId).Step());
+  if (!found) return std::optional<MemberAccount>();
+  MemberAccount account;
+  SLOTS_TRY(account.profile, ParseJsonRecord<PlayerRegisterInfo>(query.Text(0)).WithKey("members.profile"));
+  account.credited = query.Int(1);
+  return std::optional<MemberAccount>(std::move(account));
+}
+
+Result<void> WriteAccount(SqliteDatabase& database, std::int64_t memberId, const PlayerRegisterInfo& profile,
+                          std::int64_t credited) {
+  PlayerRegisterInfo stored = profile;
+  stored.password.clear();
+  SLOTS_TRY(auto update, database.Prepare("UPDATE members SET profile = ?2, credited = ?3 WHERE id = ?1"));
+  return update.Bind(1, memberId).Bind(2, DumpJson(Json(stored))).Bind(3, credited).Run();
 }
 
 Result<std::vector<LobbyInfo>> ReadLobbies(SqliteDatabase::Query& query) {
@@ -184,13 +219,16 @@ Result<std::optional<StoredMember>> SqliteStorage::FindMemberById(std::int64_t i
   return ReadMember(query);
 }
 
-Result<void> SqliteStorage::UpdateMember(std::int64_t id, const PlayerRegisterInfo& profile) {
-  PlayerRegisterInfo stored = profile;
-  stored.password.clear();
-  const std::string text = DumpJson(Json(stored));
-  return commits_.Run([&]() -> Result<void> {
-    SLOTS_TRY(auto update, writer_->Prepare("UPDATE members SET profile = ?2 WHERE id = ?1"));
-    return update.Bind(1, id).Bind(2, text).Run();
+Result<PlayerRegisterInfo> SqliteStorage::UpdateMember(std::int64_t id, const PlayerRegisterInfo& profile,
+                                                       std::optional<std::int64_t> creditedSeen) {
+  return Write<PlayerRegisterInfo>([&](SqliteDatabase& database) -> Result<PlayerRegisterInfo> {
+    SLOTS_TRY(const auto account, ReadAccount(database, id));
+    if (!account) return Error("no member " + std::to_string(id));
+    PlayerRegisterInfo stored = profile;
+    stored.password.clear();
+    if (creditedSeen) stored.gamepoint = BalanceWithCreditsSince(stored.gamepoint, account->credited, *creditedSeen);
+    SLOTS_TRY_VOID(WriteAccount(database, id, stored, account->credited));
+    return stored;
   });
 }
 
@@ -281,6 +319,45 @@ Result<bool> SqliteStorage::DeleteLobby(std::int64_t ownerId, int lobbyno) {
     SLOTS_TRY(auto remove, database.Prepare("DELETE FROM lobbies WHERE lobbyno = ?1 AND owner_id = ?2"));
     SLOTS_TRY_VOID(remove.Bind(1, std::int64_t{lobbyno}).Bind(2, ownerId).Run());
     return database.Changes() > 0;
+  });
+}
+
+Result<CreditedPurchase> SqliteStorage::CreditPurchase(std::int64_t memberId, const StoredPurchase& purchase) {
+  return Write<CreditedPurchase>([&](SqliteDatabase& database) -> Result<CreditedPurchase> {
+    CreditedPurchase outcome;
+    {
+      SLOTS_TRY(auto seen,
+                database.Prepare("SELECT member_id, product_id, coins FROM purchases WHERE purchase_id = ?1"));
+      SLOTS_TRY(const bool found, seen.Bind(1, purchase.purchaseId).Step());
+      if (found) {
+        outcome.repeated = true;
+        // A purchase whose member was deleted reads as member 0, which no member is.
+        outcome.purchase = StoredPurchase{purchase.purchaseId, seen.Int(0), seen.Text(1), 0};
+        SLOTS_TRY(outcome.purchase.coins, ToInt(seen.Int(2), "purchases.coins"));
+      }
+    }
+    SLOTS_TRY(auto account, ReadAccount(database, memberId));
+    if (!account) return Error("no member " + std::to_string(memberId));
+    if (!outcome.repeated) {
+      outcome.purchase = purchase;
+      outcome.purchase.memberId = memberId;
+      SLOTS_TRY(auto insert,
+                database.Prepare(
+                    "INSERT INTO purchases (purchase_id, member_id, product_id, coins) VALUES (?1, ?2, ?3, ?4)"));
+      SLOTS_TRY_VOID(insert.Bind(1, purchase.purchaseId)
+                         .Bind(2, memberId)
+                         .Bind(3, purchase.productId)
+                         .Bind(4, std::int64_t{purchase.coins})
+                         .Run());
+      account->profile.gamepoint = BalanceWithCreditsSince(account->profile.gamepoint, purchase.coins, 0);
+      account->credited += purchase.coins;
+      SLOTS_TRY_VOID(WriteAccount(database, memberId, account->profile, account->credited));
+    }
+    if (outcome.purchase.memberId == memberId) {
+      outcome.credited = account->credited;
+      outcome.gamepoint = account->profile.gamepoint;
+    }
+    return outcome;
   });
 }
 

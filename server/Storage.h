@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +16,35 @@ struct StoredMember {
   std::int64_t id = 0;
   PlayerRegisterInfo profile;
   std::string passwordHash;
+  // The coins of every store purchase credited to the member so far.
+  std::int64_t credited = 0;
 };
+
+// A store purchase as credited: its id is the store's, unique across all members.
+struct StoredPurchase {
+  std::string purchaseId;
+  std::int64_t memberId = 0;
+  std::string productId;
+  int coins = 0;
+};
+
+// What crediting a purchase left: the purchase as first recorded (`repeated` when it was recorded
+// before and nothing changed now) and the member's credited total and balance afterwards. For a
+// purchase recorded for another member, `credited` and `gamepoint` are 0: nothing of that member
+// is told.
+struct CreditedPurchase {
+  StoredPurchase purchase;
+  bool repeated = false;
+  std::int64_t credited = 0;
+  int gamepoint = 0;
+};
+
+// `gamepoint` with the coins credited beyond the `seen` total added, held to what an int holds.
+inline int BalanceWithCreditsSince(int gamepoint, std::int64_t credited, std::int64_t seen) {
+  const std::int64_t added = credited > seen ? credited - seen : 0;
+  const std::int64_t balance = std::int64_t{gamepoint} + added;
+  return balance > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(balance);
+}
 
 // Where the server keeps accounts, game records, lobby rooms and sign-in sessions. Every
 // method is one transaction, safe to call from several threads at once; a failure of the
@@ -30,8 +59,12 @@ public:
                                                            std::string_view passwordHash) = 0;
   virtual Result<std::optional<StoredMember>> FindMember(std::string_view email) = 0;
   virtual Result<std::optional<StoredMember>> FindMemberById(std::int64_t id) = 0;
-  // Replaces the profile (never the e-mail address or the password hash).
-  virtual Result<void> UpdateMember(std::int64_t id, const PlayerRegisterInfo& profile) = 0;
+  // Replaces the profile (never the e-mail address or the password hash) and answers it as stored.
+  // With `creditedSeen` (the credited total the client's balance already held), the coins
+  // credited since then are added to the profile's gamepoint, read in the same transaction: a
+  // balance written before a credit never takes the credit back.
+  virtual Result<PlayerRegisterInfo> UpdateMember(std::int64_t id, const PlayerRegisterInfo& profile,
+                                                  std::optional<std::int64_t> creditedSeen) = 0;
   // Removes the member with its game record, its rooms and its sessions.
   virtual Result<void> DeleteMember(std::int64_t id) = 0;
 
@@ -50,6 +83,10 @@ public:
   virtual Result<std::vector<LobbyInfo>> Lobbies(std::optional<std::string_view> ownerEmail) = 0;
   // Whether the owner had a room of that number.
   virtual Result<bool> DeleteLobby(std::int64_t ownerId, int lobbyno) = 0;
+
+  // Records the purchase and adds its coins to the member's gamepoint and credited total, in one
+  // transaction; a purchase id recorded before changes nothing and answers that purchase.
+  virtual Result<CreditedPurchase> CreditPurchase(std::int64_t memberId, const StoredPurchase& purchase) = 0;
 
   // Sessions are kept by the hash of their token only. Times are seconds since the epoch.
   virtual Result<void> InsertSession(std::string_view tokenHash, std::int64_t memberId, std::int64_t expiresAt) = 0;

@@ -1,6 +1,7 @@
 #include "net/NetworkManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "net/ServerAnswers.h"
@@ -84,7 +85,9 @@ void NetworkManager::TakeSession(const Json& answer) {
   std::string token = JsonValue(answer, "token", "");
   if (token.empty()) return;
   token_ = std::move(token);
-  sessionMember_ = JsonValue(answer, "emailaddress", "");
+  std::string member = JsonValue(answer, "emailaddress", "");
+  if (member != sessionMember_) credited_.reset();
+  sessionMember_ = std::move(member);
   StartSynchronising();
 }
 
@@ -117,12 +120,23 @@ Routine NetworkManager::User(std::string url, std::string json) {
     co_return;
   }
   auto playerInfo = answer->get<PlayerRegisterInfo>();
+  // The credited total the answered coins hold; absent from a server that credits no purchases.
+  const std::optional<std::int64_t> credited =
+      answer->contains(kCreditedKey) ? std::optional<std::int64_t>(JsonValue(*answer, kCreditedKey, std::int64_t{0}))
+                                     : std::nullopt;
   if (const Snapshot* newer = NewerThanAnswer(playerInfo.emailaddress, delivered)) {
     Debug::Log("The sign-in answer is older than the state of " + playerInfo.emailaddress +
                " being sent; that state is kept.");
     playerInfo = newer->playerInfo;
+    // With the credits the server made since that state was written (the server adds them to
+    // the state when it arrives too).
+    if (credited && newer->credited && *credited > *newer->credited) {
+      playerInfo.gamepoint = static_cast<int>(std::min<std::int64_t>(
+          std::int64_t{playerInfo.gamepoint} + (*credited - *newer->credited), std::numeric_limits<int>::max()));
+    }
   }
   TakeSession(*answer);
+  if (sessionMember_ == playerInfo.emailaddress) credited_ = credited;
   onPlayerInfo.Raise(playerInfo);
   GameInfo gameInfo;
   gameInfo.emailaddress = playerInfo.emailaddress;
@@ -244,7 +258,9 @@ Routine NetworkManager::InsertLobby(const std::string& /*url*/, const std::strin
 Routine NetworkManager::DeleteLobby(const std::string& /*url*/, const std::string& /*json*/) { return Placeholder(); }
 
 void NetworkManager::UpdateUserInfo(PlayerRegisterInfo playerInfo, GameInfo gameInfo) {
-  pending_ = Snapshot{std::move(playerInfo), std::move(gameInfo), ++revision_};
+  const std::optional<std::int64_t> credited =
+      playerInfo.emailaddress == sessionMember_ ? credited_ : std::optional<std::int64_t>();
+  pending_ = Snapshot{std::move(playerInfo), std::move(gameInfo), ++revision_, credited};
   newest_ = pending_;
   StoreUnsent();
   StartSynchronising();
@@ -257,7 +273,9 @@ void NetworkManager::StartSynchronising() {
 
 Routine NetworkManager::SendSnapshot(Snapshot snapshot, std::shared_ptr<Delivery> outcome) {
   Debug::Log("json : " + WithoutPassword(snapshot.playerInfo));
-  const auto member = Post(Url(ENetworkFunctionType::UpdateMember), DumpJson(Json(snapshot.playerInfo)));
+  Json memberJson(snapshot.playerInfo);
+  if (snapshot.credited) memberJson[kCreditedKey] = *snapshot.credited;
+  const auto member = Post(Url(ENetworkFunctionType::UpdateMember), DumpJson(memberJson));
   co_await WaitForWebRequest(member);
   LogAnswer(*member);
   *outcome = DeliveryOf(*member);
@@ -321,6 +339,7 @@ void NetworkManager::StoreUnsent() const {
   stored["member"] = Json(newest->playerInfo);
   stored["member"].erase("password");  // never stored: an update never changes it
   stored["game"] = Json(newest->gameInfo);
+  if (newest->credited) stored[kCreditedKey] = *newest->credited;
   Settings::SetString(kUnsentUpdateKey, DumpJson(stored));
 }
 
@@ -332,6 +351,56 @@ void NetworkManager::LoadUnsent() {
     Settings::DeleteKey(kUnsentUpdateKey);
     return;
   }
-  pending_ = Snapshot{stored->at("member").get<PlayerRegisterInfo>(), stored->at("game").get<GameInfo>(), ++revision_};
+  std::optional<std::int64_t> credited;
+  if (stored->contains(kCreditedKey)) credited = JsonValue(*stored, kCreditedKey, std::int64_t{0});
+  pending_ = Snapshot{stored->at("member").get<PlayerRegisterInfo>(), stored->at("game").get<GameInfo>(), ++revision_,
+                      credited};
   newest_ = pending_;
+}
+
+void NetworkManager::ObserveCredited(const std::string& member, std::int64_t total) {
+  if (member != sessionMember_ || (credited_ && total <= *credited_)) return;
+  // Unknown so far (a server that told no total at sign-in): nothing to add to.
+  const bool known = credited_.has_value();
+  const std::int64_t added = known ? total - *credited_ : 0;
+  credited_ = total;
+  if (known) onCoinsCredited.Raise(static_cast<int>(std::min<std::int64_t>(added, std::numeric_limits<int>::max())));
+}
+
+void NetworkManager::SendReceipt(PurchaseReceipt receipt, ReceiptAnswered answered) {
+  StartRoutine(Receipt(std::move(receipt), std::move(answered)));
+}
+
+Routine NetworkManager::Receipt(PurchaseReceipt receipt, ReceiptAnswered answered) {
+  float retry = kFirstRetrySeconds;
+  for (;;) {
+    if (token_.empty()) {
+      WaitUntil session([this] { return !token_.empty(); });
+      co_await session;
+    }
+    receipt.emailaddress = sessionMember_;
+    const auto request = Post(BaseUrl() + kReceiptFunction, DumpJson(Json(receipt)));
+    co_await WaitForWebRequest(request);
+    const bool read = LogAnswer(*request);
+    const long status = request->responseCode();
+    if (read) {
+      Result<PurchaseReceiptAnswer> answer = ParseJsonRecord<PurchaseReceiptAnswer>(request->text());
+      if (answer) {
+        ObserveCredited(answer->emailaddress, answer->credited);
+        if (answered) answered(ReceiptOutcome::Credited, *answer);
+        co_return;
+      }
+      Debug::LogError("Receipt answer: " + answer.Error().ToString());
+    } else if (!request->isNetworkError() && status == 409) {
+      if (answered) answered(ReceiptOutcome::CreditedElsewhere, PurchaseReceiptAnswer{});
+      co_return;
+    } else if (DeliveryOf(*request) == Delivery::Refused) {
+      Debug::LogError("The server refused the receipt of purchase " + receipt.purchaseid + ".");
+      if (answered) answered(ReceiptOutcome::Refused, PurchaseReceiptAnswer{});
+      co_return;
+    }
+    // Not answered (or not readably): sent again; the server credits it once all the same.
+    co_await WaitSeconds(retry);
+    retry = std::min(retry * 2.0f, kMaxRetrySeconds);
+  }
 }

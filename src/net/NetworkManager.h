@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "net/NetworkFunctionType.h"
 #include "net/records/AccountRecords.h"
+#include "net/records/PurchaseRecords.h"
 #include "platform/core/Component.h"
 #include "platform/event/ChangeEvent.h"
 #include "platform/routine/Routine.h"
@@ -49,6 +51,17 @@ class WebRequest;
 // again) hands on that state instead of the server's, keeping only the server's own fields of the
 // game record (seq, userid, regdate). So an answer arriving while an update is under way, or
 // before the unsent update of an earlier start went out, never rolls the wallet back.
+//
+// Store purchases: SendReceipt posts a purchase to the server's "Receipt" function, which credits
+// its coins to the signed-in member once per purchase id and answers the member's credited total
+// (the coins of every purchase credited so far). The client keeps the total its state holds,
+// learnt from sign-in answers and receipt answers; an answer with a higher total hands the
+// difference to onCoinsCredited, whose subscriber (the game manager) adds it to the member's
+// coins. So a credit reaches the wallet once, whichever answer brings it first: a receipt
+// answered twice, or one whose answer was lost and whose credit the next sign-in brings, adds
+// nothing more. Every UpdateMember carries the total its balance holds (the key "credited"), and
+// the server adds what it credited beyond it: a balance written before a credit, and sent after
+// it, never takes the credit back.
 class NetworkManager : public Component {
 public:
   static NetworkManager* Get() { return m_Instance; }
@@ -59,6 +72,9 @@ public:
   // Back-off of a failed synchronisation: the first wait, doubled after each failure up to the cap.
   static constexpr float kFirstRetrySeconds = 1.0f;
   static constexpr float kMaxRetrySeconds = 60.0f;
+
+  // The server's function that credits store purchases.
+  static constexpr const char* kReceiptFunction = "Receipt";
 
   // The server's base URL ("GameManager.URL") and the full URL of one function.
   static std::string BaseUrl();
@@ -89,6 +105,20 @@ public:
   // Sends the member and game records (UpdateMember, then UpdateGame) through the one
   // synchronisation described above. Returns at once; the routine is owned by this component.
   void UpdateUserInfo(PlayerRegisterInfo playerInfo, GameInfo gameInfo);
+  // How a receipt ended: credited (now or before) to the signed-in member, credited to another
+  // account before, or refused for good (the server will not take it however often it is sent).
+  enum class ReceiptOutcome { Credited, CreditedElsewhere, Refused };
+  using ReceiptAnswered = std::function<void(ReceiptOutcome, const PurchaseReceiptAnswer&)>;
+  // Sends the receipt for the signed-in member (its emailaddress is filled in here), once there
+  // is a session; network and server failures are tried again with back-off while the game runs.
+  // `answered` runs once, when the server answered for good. Returns at once; the routine is
+  // owned by this component.
+  void SendReceipt(PurchaseReceipt receipt, ReceiptAnswered answered);
+  // The credited total the client's state holds for the signed-in member, once an answer told it.
+  std::optional<std::int64_t> credited() const { return credited_; }
+  // Coins the server credited beyond what the client's state held, for the signed-in member.
+  ChangeEvent<int> onCoinsCredited;
+
   // A snapshot is waiting to be sent or being sent.
   bool hasUnsentUpdate() const { return pending_.has_value() || sending_.has_value(); }
   bool hasSession() const { return !token_.empty(); }
@@ -109,7 +139,8 @@ private:
   struct Snapshot {
     PlayerRegisterInfo playerInfo;
     GameInfo gameInfo;
-    std::uint64_t revision = 0;  // the count of UpdateUserInfo calls when it was given
+    std::uint64_t revision = 0;            // the count of UpdateUserInfo calls when it was given
+    std::optional<std::int64_t> credited;  // the credited total its coins hold, when known
   };
 
   // A registration between its start and its answer, which an InsertGame of its member awaits.
@@ -156,6 +187,9 @@ private:
   Routine ReceiveGameInfo(ENetworkFunctionType function, std::string url, std::string json,
                           std::shared_ptr<const Registration> after);
   Routine Placeholder();
+  Routine Receipt(PurchaseReceipt receipt, ReceiptAnswered answered);
+  // Takes a credited total an answer for `member` told; more than the state holds is credited.
+  void ObserveCredited(const std::string& member, std::int64_t total);
   Routine Synchronise();
   // Posts the snapshot's two records in turn; how far they got.
   Routine SendSnapshot(Snapshot snapshot, std::shared_ptr<Delivery> outcome);
@@ -173,5 +207,6 @@ private:
   std::uint64_t revision_ = 0;                  // UpdateUserInfo calls so far
   std::uint64_t delivered_ = 0;                 // the newest revision the server took or refused
   std::shared_ptr<Registration> registration_;  // the newest registration started
+  std::optional<std::int64_t> credited_;        // the credited total the state of sessionMember_ holds
   RoutineHandle sync_;
 };

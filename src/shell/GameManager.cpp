@@ -1,5 +1,8 @@
 #include "shell/GameManager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -56,6 +59,14 @@ void GameManager::Start() {
   });
   lobbyInfosToken_ =
       network->onLobbyInfos.Add([this](const std::vector<LobbyInfo>& lobbyInfos) { m_LobbyInfos = lobbyInfos; });
+  creditedToken_ = network->onCoinsCredited.Add([this](int coins) {
+    if (!HasMember()) return;
+    const std::int64_t sum = std::int64_t{m_PlayerInfo.gamepoint} + coins;
+    m_PlayerInfo.gamepoint = static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
+    onCoinsCredited.Raise(coins);
+    // Sent with the credited total that now holds them (the wallet's own change coalesces with it).
+    StartRoutine(UpdateUserInfo());
+  });
 }
 
 void GameManager::Update() {
@@ -69,6 +80,7 @@ void GameManager::OnDestroy() {
     network->onPlayerInfo.Remove(playerInfoToken_);
     network->onGameInfo.Remove(gameInfoToken_);
     network->onLobbyInfos.Remove(lobbyInfosToken_);
+    network->onCoinsCredited.Remove(creditedToken_);
   }
   ReleaseSingleton(m_Instance, this);
 }

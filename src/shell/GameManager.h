@@ -56,6 +56,11 @@ public:
   // The routine ends at once: callers start it on themselves and do not wait for it.
   Routine UpdateUserInfo();
 
+  // Coins the server credited to the member (store purchases) beyond what the records held:
+  // raised after they were added to m_PlayerInfo.gamepoint and stored; the scene's wallet takes
+  // its coins from the records again.
+  ChangeEvent<int> onCoinsCredited;
+
   int m_TimeForBonus = 0;   // seconds to wait for the timed free bonus
   double m_TimeSpan = 0.0;  // seconds since the stored bonus start time
   bool m_IsReceivedBonusPoint = false;
@@ -88,4 +93,5 @@ private:
   ChangeEventToken playerInfoToken_;
   ChangeEventToken gameInfoToken_;
   ChangeEventToken lobbyInfosToken_;
+  ChangeEventToken creditedToken_;
 };

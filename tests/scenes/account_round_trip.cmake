@@ -2,7 +2,10 @@
 # database: the first, from an empty data directory, registers, signs in, plays and returns to
 # the lobby; the second, from a fresh data directory holding nothing but a copy of that database,
 # signs in and finds the same coins, level and progress.
-#   cmake -DSLOTS=<game> -DFIRST=<file.script> -DSECOND=<file.script> -DWORK=<dir> -P account_round_trip.cmake
+# With -DSAME_DEVICE=ON the second run is the same device started again: it plays in the first's
+# data directory (settings and database as the first left them).
+#   cmake -DSLOTS=<game> -DFIRST=<file.script> -DSECOND=<file.script> -DWORK=<dir> [-DSAME_DEVICE=ON]
+#         -P account_round_trip.cmake
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/first/data" "${WORK}/second/data")
 
@@ -16,6 +19,12 @@ function(play run script)
 endfunction()
 
 play(first "${FIRST}")
+if(SAME_DEVICE)
+  file(REMOVE_RECURSE "${WORK}/second")
+  file(COPY "${WORK}/first/" DESTINATION "${WORK}/second")
+  play(second "${SECOND}")
+  return()
+endif()
 # The embedded server keeps its database in the data directory; the game has ended, so the files
 # are complete and may be copied.
 file(GLOB database "${WORK}/first/data/server.sqlite*")

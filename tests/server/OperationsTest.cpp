@@ -41,7 +41,8 @@ TEST_P(ServerOperations, RoundTripOfEveryOperation) {
   EXPECT_EQ(JsonValue(session, "nickname", ""), "ann");
   EXPECT_EQ(JsonValue(session, "animaltype", 0), 3);
   EXPECT_EQ(JsonValue(session, "password", "?"), "");
-  EXPECT_EQ(session.size(), 19u) << "the 18 keys of the record and the token";
+  EXPECT_EQ(session.size(), 20u) << "the 18 keys of the record, the credited total and the token";
+  EXPECT_EQ(JsonValue(session, "credited", std::int64_t{-1}), 0);
 
   // Registration made the game record; InsertGame answers it again instead of a second one.
   const Json game = Parsed(server.Post("Game", EmailBody("ann@example.org"), token));

@@ -186,6 +186,8 @@ TEST_P(ServerSecurity, InjectionAttemptsAreStoredAsText) {
   expected.password.clear();
   Json answered = *ParseJson(signedIn.body);
   answered.erase("token");
+  EXPECT_EQ(JsonValue(answered, "credited", std::int64_t{-1}), 0);
+  answered.erase("credited");
   EXPECT_EQ(answered, Json(expected));
   const Json rooms = *ParseJson(server.Post("Lobbyinfo", EmailBody(email)).body);
   ASSERT_EQ(rooms.size(), 1u);

@@ -12,7 +12,6 @@
 #include "slot_ui/popups/LevelXPController.h"
 #include "slot_ui/popups/MainMenuController.h"
 #include "slot_ui/popups/SettingsMenuController.h"
-#include "slot_ui/popups/ShopWindowController.h"
 #include "slot_ui/popups/SlotGuiController.h"
 
 using namespace PopupWidgets;
@@ -125,21 +124,5 @@ GameObject& BuildLevelXPWindow() {
         {.fontSize = 48, .color = kGold, .bold = true, .alignment = TextAnchor::MiddleLeft});
   level.NextRewardText = &Label(shell.panel, "NextRewardText", "", {0.0f, -150.0f}, {640.0f, 50.0f},
                                 {.fontSize = 32, .color = kGold, .bold = true});
-  return shell.root;
-}
-
-GameObject& BuildShopWindow() {
-  WindowShell shell = MakeWindowShell("ShopWindowPrefab", {1200.0f, 760.0f},
-                                      SlideOptions(Position::RightMiddleOut, Position::RightMiddleOut));
-  auto& shop = shell.root.AddComponent<Zelto::ShopWindowController>();
-  AddTitle(shell, "COIN SHOP");
-  AddCloseCross(shell, shop);
-  GameObject& items = Element(shell.panel, "items", {0.0f, -40.0f}, {1080.0f, 560.0f});
-  shop.itemsParent = &items;
-  Image& bag = Element(items, "bag", {0.0f, 60.0f}, {200.0f, 200.0f}).AddComponent<Image>();
-  bag.sprite = SlotArtKit().Symbol(ArtSymbol::MoneyBag, 200);
-  bag.raycastTarget = false;
-  Label(items, "comingSoon", "Coin packs are on their way.", {0.0f, -110.0f}, {900.0f, 50.0f},
-        {.fontSize = 34, .color = kSoft});
   return shell.root;
 }

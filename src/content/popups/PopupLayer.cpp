@@ -1,6 +1,7 @@
 #include "content/popups/PopupLayer.h"
 
 #include "content/popups/PopupTemplates.h"
+#include "content/popups/ShopContent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -36,5 +37,6 @@ Zelto::SlotGuiController& AddPopupLayer(Scene& scene) {
   gui.MiniJackpotPrefab = kMiniJackpot;
   gui.MaxiJackpotPrefab = kMaxiJackpot;
   gui.MegaJackpotPrefab = kMegaJackpot;
+  ShopContent::AddShop(scene);
   return gui;
 }

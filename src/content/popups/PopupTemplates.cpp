@@ -1,5 +1,6 @@
 #include "content/popups/PopupTemplates.h"
 
+#include "content/popups/ShopContent.h"
 #include "content/popups/WindowTemplates.h"
 #include "platform/core/Templates.h"
 
@@ -25,7 +26,8 @@ void RegisterPopupTemplates() {
   RegisterOnce(kMainMenu, BuildMainMenuWindow);
   RegisterOnce(kSettings, BuildSettingsWindow);
   RegisterOnce(kLevelXP, BuildLevelXPWindow);
-  RegisterOnce(kShop, BuildShopWindow);
+  RegisterOnce(kShop, ShopContent::BuildShopWindow);
+  RegisterOnce(ShopContent::kShopTilePath, ShopContent::BuildShopTile);
   RegisterOnce(kPayTable, BuildPayTableWindow);
   RegisterOnce(kAutoplay, BuildAutoplayWindow);
   RegisterOnce(kRealityCheck, BuildRealityCheckWindow);

@@ -17,7 +17,6 @@ GameObject& BuildDailyRewardWindow();
 GameObject& BuildMainMenuWindow();
 GameObject& BuildSettingsWindow();
 GameObject& BuildLevelXPWindow();
-GameObject& BuildShopWindow();
 GameObject& BuildPayTableWindow();
 GameObject& BuildPayTablePage();
 GameObject& BuildPayTableRow();

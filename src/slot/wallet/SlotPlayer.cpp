@@ -40,10 +40,20 @@ void SlotPlayer::Awake() { ClaimSingleton<SingletonPolicy::FirstWinsDestroyNewco
 
 void SlotPlayer::Start() {
   // A second wallet of the scene is on its way out; it must not load or store anything.
-  if (instance == this) Init();
+  if (instance != this) return;
+  Init();
+  if (GameManager* manager = saveData ? GameManager::Get() : nullptr) {
+    creditedAccount_ = Ref<GameManager>(manager);
+    creditedToken_ = manager->onCoinsCredited.Add([this](int /*coins*/) {
+      if (Account() != nullptr) LoadCoins();
+    });
+  }
 }
 
-void SlotPlayer::OnDestroy() { ReleaseSingleton(instance, this); }
+void SlotPlayer::OnDestroy() {
+  if (GameManager* manager = creditedAccount_.get()) manager->onCoinsCredited.Remove(creditedToken_);
+  ReleaseSingleton(instance, this);
+}
 
 void SlotPlayer::Init() {
   Validate();

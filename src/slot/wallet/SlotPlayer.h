@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/event/ChangeEvent.h"
 #include "slot/config/MachineConfig.h"
 
@@ -160,6 +161,10 @@ private:
   std::string JackPotKey(const std::string& key) const { return key + jackPotKeySuffix_; }
 
   static SlotPlayer* instance;
+
+  // The coins the server credits (store purchases) reach the account's records first.
+  Ref<GameManager> creditedAccount_;
+  ChangeEventToken creditedToken_;
 
   // All 0 until Init loads them, so that loading announces every value it brings.
   int coins_ = 0;

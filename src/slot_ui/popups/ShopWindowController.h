@@ -10,13 +10,19 @@ class GameObject;
 
 namespace Zelto {
 
-// The coin shop window. It opens and closes like any window; the offers it lists and the
-// purchases are filled in with the shop itself.
+class ShopThingHelper;
+
+// The coin shop window: each time it opens it lists one tile per product of the scene's
+// Purchaser that is shown in the shop (consumables, then non-consumables, then subscriptions).
 class ShopWindowController final : public PopUpsController {
 public:
-  WindowTemplate shopItemPrefab;
-  Ref<GameObject> itemsParent;
-  std::vector<Ref<GameObject>> items;
+  WindowTemplate shopThingPrefab;  // the tile template, carrying a ShopThingHelper
+  Ref<GameObject> ThingsParent;    // the container of the tiles
+  std::vector<Ref<ShopThingHelper>> shopThings;
+
+  void RefreshWindow() override { CreateThingTab(); }
+  // Removes every tile there is, then makes the tiles anew.
+  void CreateThingTab();
 };
 
 }  // namespace Zelto
