@@ -347,3 +347,68 @@ TEST_F(NetworkManagerServerTest, ASignInAnswerNeverRollsAnUnsentStateBack) {
   EXPECT_EQ(stored.member.gamepoint, 900);
   EXPECT_EQ(stored.game.gamelevels, 12);
 }
+
+namespace {
+
+// A purchase credited from another device of the member, past the client.
+int CreditElsewhere(int port, const std::string& email, const std::string& purchase, int coins) {
+  httplib::Client client("127.0.0.1", port);
+  const auto signedIn = client.Post("/User", Written(Json{{"emailaddress", email}, {"password", kServerTestPassword}}),
+                                    "application/json");
+  if (!signedIn || signedIn->status != 200) return 0;
+  const std::string token = JsonValue(ParseJson(signedIn->body).ValueOr(Json::object()), "token", "");
+  const httplib::Headers bearer = {{"Authorization", "Bearer " + token}};
+  const auto credited = client.Post(
+      "/Receipt", bearer,
+      Written(Json{{"emailaddress", email}, {"purchaseid", purchase}, {"productid", "p"}, {"coins", coins}}),
+      "application/json");
+  return credited ? credited->status : 0;
+}
+
+}  // namespace
+
+// A receipt sent while the server is away is tried again until it is answered; its coins reach
+// the client once, and sending it again (its answer lost, the game started anew) adds nothing.
+TEST_F(NetworkManagerServerTest, AReceiptIsCreditedOnceHoweverOftenItIsSent) {
+  const std::string email = "buyer@example.org";
+  Register(email, 100);
+  SignIn(email);
+  ASSERT_EQ(network->credited(), std::optional<std::int64_t>(0));
+  std::vector<int> credits;
+  network->onCoinsCredited.Add([&credits](int coins) { credits.push_back(coins); });
+  std::vector<NetworkManager::ReceiptOutcome> outcomes;
+  const auto answered = [&outcomes](NetworkManager::ReceiptOutcome outcome, const PurchaseReceiptAnswer& /*answer*/) {
+    outcomes.push_back(outcome);
+  };
+  const int port = server->Port();
+  server.reset();
+  network->SendReceipt(PurchaseReceipt{"", "store-7", "coins_bag", 5000}, answered);
+  engine.Step(4.0);  // several failed tries
+  EXPECT_TRUE(outcomes.empty());
+  server = std::make_unique<ServerProcess>(Database(), port);
+  ASSERT_TRUE(RunFramesUntil(engine, [&] { return !outcomes.empty(); }));
+  network->SendReceipt(PurchaseReceipt{"", "store-7", "coins_bag", 5000}, answered);
+  Settle();
+
+  EXPECT_EQ(outcomes, std::vector(2, NetworkManager::ReceiptOutcome::Credited));
+  EXPECT_EQ(credits, std::vector<int>{5000});
+  EXPECT_EQ(network->credited(), std::optional<std::int64_t>(5000));
+  EXPECT_EQ(ReadStored(port, email).member.gamepoint, 5100);
+}
+
+// The wallet's balance written before a credit it did not know of, and arriving after it, keeps
+// the credit: the update says what it held, and the server adds the rest.
+TEST_F(NetworkManagerServerTest, ABalanceSentAfterACreditKeepsIt) {
+  const std::string email = "late@example.org";
+  Register(email, 100);
+  SignIn(email);
+  const int port = server->Port();
+  server.reset();
+  network->UpdateUserInfo(Member(email, 900), Progress(email, 3));
+  engine.Step(2.0);
+  ASSERT_TRUE(network->hasUnsentUpdate());
+  server = std::make_unique<ServerProcess>(Database(), port);
+  ASSERT_EQ(CreditElsewhere(port, email, "other-device-1", 5000), 200);
+  ASSERT_TRUE(RunFramesUntil(engine, [&] { return !network->hasUnsentUpdate(); }));
+  EXPECT_EQ(ReadStored(port, email).member.gamepoint, 5900) << "900 would take the credit back";
+}

@@ -1,11 +1,14 @@
 #include "content/popups/PopupLayer.h"
 
+#include <string>
+
 #include "content/popups/PopupTemplates.h"
 #include "content/popups/ShopContent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "shell/scene/SetCamera.h"
 #include "slot_ui/popups/SlotGuiController.h"
 
 namespace {
@@ -17,7 +20,7 @@ constexpr int kPopupCanvasOrder = 100;
 
 Zelto::SlotGuiController& AddPopupLayer(Scene& scene) {
   RegisterPopupTemplates();
-  GameObject& canvasObject = scene.CreateGameObject("PopupCanvas");
+  GameObject& canvasObject = scene.CreateGameObject(std::string(SetCamera::kCanvasObject));
   canvasObject.AddComponent<Canvas>().sortingOrder = kPopupCanvasOrder;
   GameObject& layer = scene.CreateGameObject("SlotGuiController");
   layer.transform().SetParent(&canvasObject.transform(), false);

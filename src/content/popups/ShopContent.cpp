@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "slot_ui/popups/GridPlacer.h"
 #include "slot_ui/popups/ShopWindowController.h"
+#include "slot_ui/shop/BalanceCountUp.h"
 #include "slot_ui/shop/Purchaser.h"
 #include "slot_ui/shop/ShopThingHelper.h"
 
@@ -100,6 +101,8 @@ void AddShop(Scene& scene) {
   auto& purchaser = scene.CreateGameObject("Purchaser").AddComponent<Zelto::Purchaser>();
   const Ref<Zelto::Purchaser> self(&purchaser);
   for (const ShopPack& pack : kShopPacks) purchaser.consumable.push_back(ShopProduct(pack, self));
+  // The lobby's and the machines' balance read-out alike.
+  purchaser.gameObject().AddComponent<Zelto::BalanceCountUp>().balanceTextName = "BalanceSumText";
 }
 
 GameObject& BuildShopWindow() {

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -30,6 +32,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderLayer.h"
 #include "platform/render/SortingLayer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
@@ -40,6 +43,7 @@
 #include "platform/ui/Text.h"
 #include "shell/scene/LobbyCanvas.h"
 #include "shell/scene/Main_Play_Lobby.h"
+#include "shell/scene/SetCamera.h"
 #include "shell/stage/FreeBonus.h"
 #include "slot/config/MachineConfig.h"
 #include "slot/wallet/SlotPlayer.h"
@@ -161,22 +165,40 @@ Zelto::SlotPlayer& AddLobbyWallet(Scene& scene) {
 
 Vector2 CanvasToWorld(Vector2 canvas) { return canvas / kCanvasPerWorld; }
 
-// The sky's camera draws the sky alone, and a second camera the rest of the world over it (the
-// avatar's stage on the default layer, the prize wheel on its own), as the layers' order says.
-void AddFrontCamera(Scene& scene, const SpriteRenderer& sky) {
-  SortingLayer::Register(kWheelLayer);
+// The lobby's cameras, one over the other: the sky's camera draws the sky alone; the stage's
+// the rest of the world but the prize wheel and the avatar; the avatar's camera the avatar alone
+// (on its render layer), standing on the stage; the wheel's camera the wheel and its backdrop
+// over both, which dims the avatar with the rest while the wheel is up; and last the UI camera,
+// which draws no world but the lobby's canvas and its popups (so they lie over all of it, the
+// popups over the lobby's canvas by their sorting order). Returns the UI camera, null without the
+// sky's camera.
+Camera* AddLobbyCameras(Scene& scene, const SpriteRenderer& sky) {
+  const int wheelLayer = SortingLayer::Register(kWheelLayer);
+  const int avatarLayer = RenderLayer::Register(Main_Play_Lobby::kAvatarLayer);
+  const std::uint32_t avatarMask = RenderLayer::Mask(avatarLayer);
   Camera* skyCamera = scene.FindObjectOfType<Camera>(true);
-  if (skyCamera == nullptr) return;
+  if (skyCamera == nullptr) return nullptr;
   skyCamera->cullingLayers = {sky.sortingLayerID};
-  GameObject& object = scene.CreateGameObject("FrontCamera");
-  object.transform().SetPosition(skyCamera->transform().position());
-  Camera& front = object.AddComponent<Camera>();
-  front.orthographicSize = skyCamera->orthographicSize;
-  front.depth = skyCamera->depth + 1.0f;
-  front.clearFlags = CameraClearFlags::Nothing;
+  float depth = skyCamera->depth;
+  const auto add = [&](const std::string& name, std::uint32_t mask, std::vector<int> sortingLayers) -> Camera& {
+    GameObject& object = scene.CreateGameObject(name);
+    object.transform().SetPosition(skyCamera->transform().position());
+    Camera& camera = object.AddComponent<Camera>();
+    camera.orthographicSize = skyCamera->orthographicSize;
+    camera.depth = depth += 1.0f;
+    camera.clearFlags = CameraClearFlags::Nothing;
+    camera.cullingMask = mask;
+    camera.cullingLayers = std::move(sortingLayers);
+    return camera;
+  };
+  std::vector<int> stageLayers;
   for (int id = 0; id < SortingLayer::layerCount(); ++id) {
-    if (id != sky.sortingLayerID) front.cullingLayers.push_back(id);
+    if (id != sky.sortingLayerID && id != wheelLayer) stageLayers.push_back(id);
   }
+  add("FrontCamera", RenderLayer::kEverything & ~avatarMask, stageLayers);
+  add("AvatarCamera", avatarMask, {});
+  add("WheelCamera", RenderLayer::kEverything & ~avatarMask, {wheelLayer});
+  return &add(std::string(SetCamera::kCameraObject), RenderLayer::kNothing, {});
 }
 
 // The prize wheel the free bonus opens, paying into the lobby's wallet. The lobby plays no
@@ -417,14 +439,16 @@ void BuildBottomBar(Main_Play_Lobby& lobby, GameObject& root) {
 void BuildLobbyScene(Scene& scene) {
   AddPersistentServices(scene);
   SpriteRenderer& sky = ShellStage::AddSky(scene);
-  AddFrontCamera(scene, sky);
+  Camera* uiCamera = AddLobbyCameras(scene, sky);
   AddLobbyWallet(scene);
   BuildSlotSounds(scene);
   ZeltoFW::MiniGameInstantiator& wheel = AddPrizeWheel(scene);
   auto& controller = scene.CreateGameObject("LobbyController").AddComponent<LobbyController>();
 
   GameObject& root = ShellStage::AddCanvas(scene, "Lobby");
-  root.transform().parent()->gameObject().AddComponent<LobbyCanvas>();
+  GameObject& canvas = root.transform().parent()->gameObject();
+  canvas.AddComponent<LobbyCanvas>();
+  canvas.GetComponent<Canvas>()->worldCamera = uiCamera;
   // The whole screen takes drags, which turn the avatar.
   Image& dragArea = root.AddComponent<Image>();
   dragArea.color = {0.0f, 0.0f, 0.0f, 0.0f};
@@ -448,5 +472,6 @@ void BuildLobbyScene(Scene& scene) {
 
   AddDailyReward(scene);
   AddPopupLayer(scene);
+  scene.CreateGameObject("SetCamera").AddComponent<SetCamera>();  // the popups through the UI camera
   AddLoadingScreen(scene);
 }

@@ -40,6 +40,8 @@ constexpr std::array kVerbs{
     Verb{"expect-active", Args::NameRest},
     Verb{"expect-interactable", Args::NameRest},
     Verb{"expect-scene", Args::Name},
+    Verb{"expect-layer", Args::NameRest},
+    Verb{"expect-camera", Args::NameRest},
     Verb{"screenshot", Args::Name},
     Verb{"dump-tree", Args::Name},
     Verb{"seed", Args::Whole, 0, std::numeric_limits<std::uint32_t>::max()},

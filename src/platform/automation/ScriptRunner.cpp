@@ -12,8 +12,11 @@
 #include "platform/input/InputSimulator.h"
 #include "platform/input/KeyCode.h"
 #include "platform/random/Random.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderLayer.h"
 #include "platform/settings/Settings.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UiAutomation.h"
 #include "platform/web/WebClient.h"
 
@@ -171,6 +174,19 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
       found = *interactable && object->activeInHierarchy();
     }
     if (found != expected) return Fail(c, c.rest, found ? "true" : "false");
+  } else if (verb == "expect-layer") {
+    GameObject* object = FindIncludingInactive(c.name);
+    if (object == nullptr) return Fail(c, "an object named " + Quote(c.name), "none");
+    const std::string layer = RenderLayer::LayerToName(object->layer());
+    if (layer != c.rest) return Fail(c, "the render layer " + Quote(c.rest), Quote(layer));
+  } else if (verb == "expect-camera") {
+    // The camera's object name first: a canvas' object name may hold spaces.
+    GameObject* object = FindIncludingInactive(c.rest);
+    const Canvas* canvas = object != nullptr ? object->GetComponent<Canvas>() : nullptr;
+    if (canvas == nullptr) return Fail(c, "a canvas on an object named " + Quote(c.rest), "none");
+    const Camera* camera = canvas->drawingCamera();
+    const std::string found = camera != nullptr ? camera->gameObject().name() : "none";
+    if (found != c.name) return Fail(c, "drawn through " + Quote(c.name), Quote(found));
   } else if (verb == "expect-scene") {
     const std::string& active = SceneManager::GetActiveScene().name();
     if (active != c.name) return Fail(c, "the active scene " + Quote(c.name), Quote(active));

@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Lifecycle.h"
 #include "platform/core/Scene.h"
+#include "platform/render/RenderLayer.h"
 
 GameObject::GameObject(Scene& scene, std::string name) : name_(std::move(name)), scene_(&scene) {
   auto transform = std::unique_ptr<Transform>(new Transform());
@@ -51,6 +52,18 @@ void GameObject::SetActive(bool active) {
   const bool wasActive = activeInHierarchy_;
   activeSelf_ = active;
   OnHierarchyActivityChanged(wasActive);
+}
+
+void GameObject::SetLayer(int layer) {
+  if (!SLOTS_ASSERT(layer >= 0 && layer < RenderLayer::kCount, "SetLayer was given a layer outside 0..31")) return;
+  layer_ = layer;
+}
+
+void GameObject::SetLayerRecursively(int layer) {
+  if (!SLOTS_ASSERT(layer >= 0 && layer < RenderLayer::kCount, "SetLayerRecursively was given a layer outside 0..31"))
+    return;
+  layer_ = layer;
+  for (Transform* child : transform_->children()) child->gameObject().SetLayerRecursively(layer);
 }
 
 void Destroy(GameObject& object, float delaySeconds) {

@@ -33,6 +33,14 @@ public:
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
+  // The render layer (0 to 31, 0 being the default) that decides which cameras draw the
+  // object's renderers; names are in RenderLayer. An object's children keep their own: a tree
+  // changes layer together only through SetLayerRecursively.
+  int layer() const { return layer_; }
+  // A layer out of 0..31 is the caller's mistake and leaves the layer as it was.
+  void SetLayer(int layer);
+  void SetLayerRecursively(int layer);
+
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
@@ -115,6 +123,7 @@ private:
   Scene* scene_;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool spawning_ = false;  // built by a template factory that has not returned yet

@@ -6,10 +6,20 @@
 
 #include "platform/core/GameObject.h"
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-  Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(Matrix4x4(1.0f), localScale_);
-  return parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+const Matrix4x4& Transform::localToWorldMatrix() const {
+  if (!localToWorldFresh_) {
+    const Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(Matrix4x4(1.0f), localScale_);
+    localToWorld_ = parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+    localToWorldFresh_ = true;
+  }
+  return localToWorld_;
+}
+
+void Transform::MarkMoved() {
+  if (!localToWorldFresh_) return;
+  localToWorldFresh_ = false;
+  for (Transform* child : children_) child->MarkMoved();
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
@@ -27,7 +37,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vector3& world) {
-  localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
+  SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
@@ -35,13 +45,13 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& world) {
-  localRotation_ = parent_ != nullptr ? glm::inverse(parent_->rotation()) * world : world;
+  SetLocalRotation(parent_ != nullptr ? glm::inverse(parent_->rotation()) * world : world);
 }
 
 Vector3 Transform::lossyScale() const { return parent_ != nullptr ? parent_->lossyScale() * localScale_ : localScale_; }
 
 void Transform::Rotate(const Vector3& degrees) {
-  localRotation_ = glm::normalize(localRotation_ * QuaternionFromEuler(degrees));
+  SetLocalRotation(glm::normalize(localRotation_ * QuaternionFromEuler(degrees)));
 }
 
 void Transform::DetachFromParent() {
@@ -49,6 +59,7 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  MarkMoved();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -61,13 +72,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   DetachFromParent();
   parent_ = newParent;
   if (newParent != nullptr) newParent->children_.push_back(this);
+  MarkMoved();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
     const Vector3 parentScale = parent_ != nullptr ? parent_->lossyScale() : Vector3(1.0f);
-    localScale_ = Vector3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
+    SetLocalScale(Vector3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
                           parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
-                          parentScale.z != 0 ? worldScale.z / parentScale.z : 0);
+                          parentScale.z != 0 ? worldScale.z / parentScale.z : 0));
   }
   gameObject().OnHierarchyActivityChanged(wasActive);
 }

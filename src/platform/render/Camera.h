@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/render/Rect.h"
+#include "platform/render/RenderLayer.h"
 
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
 
@@ -34,7 +36,10 @@ struct ScreenProjection {
 // Looks along its transform's forward axis (+z), up is +y. Orthographic by default:
 // orthographicSize is half the visible height in world units. Perspective uses the vertical
 // fieldOfView in degrees. rect is the viewport as fractions of the screen, origin bottom-left,
-// so two cameras can split it. Cameras draw by depth, lowest first.
+// so two cameras can split it. Cameras draw by depth, lowest first. A camera draws a renderer
+// when the renderer's object is on a render layer of cullingMask and its sorting layer is one of
+// cullingLayers: the first picks what each camera sees (an avatar seen by its own camera), the
+// second cuts the sorted draw list into the stretches drawn behind and over another camera.
 class Camera final : public Component {
 public:
   bool orthographic = true;
@@ -48,6 +53,8 @@ public:
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
   // Sorting layer ids this camera draws; empty draws every layer.
   std::vector<int> cullingLayers;
+  // Render layers this camera draws, one bit per layer (RenderLayer::Mask); all by default.
+  std::uint32_t cullingMask = RenderLayer::kEverything;
 
   // Width over height of the viewport in pixels, unless set explicitly.
   float aspect() const;
@@ -57,6 +64,8 @@ public:
   // The viewport in screen pixels, origin top-left.
   Rect pixelRect() const;
   bool DrawsLayer(int sortingLayerID) const;
+  // Whether an object on that render layer is drawn by this camera.
+  bool DrawsRenderLayer(int layer) const { return (cullingMask & RenderLayer::Mask(layer)) != 0; }
 
   // World to camera space: origin at the camera, +z forward, +y up; scale is ignored.
   Matrix4x4 worldToCameraMatrix() const;

@@ -15,7 +15,9 @@ std::vector<DrawItem> CollectDrawItems(const Camera& camera) {
   const Matrix4x4 view = camera.worldToCameraMatrix();
   for (Scene* scene : engine->loadedScenes()) {
     for (Renderer* r : scene->FindObjectsOfType<Renderer>()) {
-      if (!r->isActiveAndEnabled() || !camera.DrawsLayer(r->sortingLayerID)) continue;
+      if (!r->isActiveAndEnabled() || !camera.DrawsRenderLayer(r->gameObject().layer()) ||
+          !camera.DrawsLayer(r->sortingLayerID))
+        continue;
       const float depth = (view * Vector4(r->transform().position(), 1.0f)).z;
       items.push_back({r, r->sortingLayerID, r->sortingOrder, depth});
     }

@@ -18,7 +18,8 @@ struct DrawItem {
   float depth = 0;  // distance in front of the camera
 };
 
-// Every active renderer of the loaded scenes that the camera draws, back to front: sorting
+// Every active renderer of the loaded scenes that the camera draws (its object's render layer in
+// the camera's cullingMask, its sorting layer in cullingLayers), back to front: sorting
 // layer, then sortingOrder, then depth (farther first); ties keep scene order.
 std::vector<DrawItem> CollectDrawItems(const Camera& camera);
 

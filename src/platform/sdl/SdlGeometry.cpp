@@ -28,3 +28,8 @@ void DrawScreenMesh(SDL_Renderer* renderer, SDL_Texture* texture, const Mesh2D& 
   SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), mesh.indices.data(),
                      static_cast<int>(mesh.indices.size()));
 }
+
+SDL_Rect PixelClip(const Rect& px) {
+  return {static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(px.y)),
+          static_cast<int>(std::lround(px.width)), static_cast<int>(std::lround(px.height))};
+}

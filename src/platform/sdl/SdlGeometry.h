@@ -4,6 +4,10 @@
 
 #include "platform/render/Mesh2D.h"
 
+#include <SDL_rect.h>
+
+#include "platform/render/Rect.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -17,3 +21,6 @@ void ToSdlVertices(const Mesh2D& mesh, std::vector<SDL_Vertex>& out);
 
 // Channel 0..1 to 0..255, clamped.
 unsigned char ToByte(float channel);
+
+// A viewport in screen pixels as the whole pixels a clip rectangle takes, each edge rounded.
+SDL_Rect PixelClip(const Rect& pixels);

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlPresenter.h"
 
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -121,8 +122,15 @@ void SdlPresenter::DrawFrame() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   frameTally_.pixels = static_cast<std::uint64_t>(width_) * static_cast<std::uint64_t>(height_);
-  for (const Camera* camera : Camera::allCameras()) world_->DrawCamera(*camera);
-  for (const Canvas* canvas : Canvas::ActiveRootCanvases()) ui_->DrawCanvas(*canvas);
+  // The canvases come in drawing order: those drawn through a camera right after it, the
+  // overlays at the end.
+  const std::vector<Canvas*> canvases = Canvas::ActiveRootCanvases();
+  auto next = canvases.begin();
+  for (const Camera* camera : Camera::allCameras()) {
+    world_->DrawCamera(*camera);
+    for (; next != canvases.end() && (*next)->drawingCamera() == camera; ++next) ui_->DrawCanvas(**next);
+  }
+  for (; next != canvases.end(); ++next) ui_->DrawCanvas(**next);
 }
 
 void SdlPresenter::Render() {

@@ -19,9 +19,10 @@ class SdlTextureCache;
 class SdlUiDrawer;
 class SdlWorldDrawer;
 
-// Draws the frame for the engine: every camera in depth order, then every root canvas, into a
-// window or, headless, into an RGBA surface through SDL's software renderer (no display, no
-// video subsystem). Both go through the same drawing code.
+// Draws the frame for the engine: every camera in depth order, each followed by the canvases
+// drawn through it, then the overlay canvases, into a window or, headless, into an RGBA surface
+// through SDL's software renderer (no display, no video subsystem). Both go through the same
+// drawing code.
 class SdlPresenter final : public FramePresenter {
 public:
   // A window with an accelerated renderer, falling back to the software one. Null on failure (logged).

@@ -26,7 +26,15 @@ float OwnGroupAlpha(const GameObject& object) {
 int TextAlign(TextAnchor a) { return static_cast<int>(a) % 3; }
 }  // namespace
 
-void SdlUiDrawer::DrawCanvas(const Canvas& canvas) { DrawTree(canvas, canvas.gameObject(), 1.0f); }
+void SdlUiDrawer::DrawCanvas(const Canvas& canvas) {
+  if (canvas.drawingCamera() != nullptr) canvasClip_ = PixelClip(canvas.pixelRect());
+  ClipToCanvas();
+  DrawTree(canvas, canvas.gameObject(), 1.0f);
+  canvasClip_.reset();
+  ClipToCanvas();
+}
+
+void SdlUiDrawer::ClipToCanvas() { SDL_RenderSetClipRect(renderer_, canvasClip_ ? &*canvasClip_ : nullptr); }
 
 void SdlUiDrawer::DrawTree(const Canvas& canvas, GameObject& object, float parentAlpha) {
   if (!object.activeInHierarchy()) return;
@@ -83,13 +91,14 @@ void SdlUiDrawer::DrawText(const Canvas& canvas, Text& text, float alpha) {
                       box.y + AnchorY(text.alignment) * (box.height - h), w, h};
   const bool clip = text.verticalOverflow == VerticalWrapMode::Truncate && h > box.height;
   if (clip) {
-    const SDL_Rect r{static_cast<int>(std::floor(box.x)) - static_cast<int>(std::ceil(w)),
-                     static_cast<int>(std::floor(box.y)), static_cast<int>(std::ceil(box.width + 2 * w)),
-                     static_cast<int>(std::ceil(box.height))};
+    SDL_Rect r{static_cast<int>(std::floor(box.x)) - static_cast<int>(std::ceil(w)),
+               static_cast<int>(std::floor(box.y)), static_cast<int>(std::ceil(box.width + 2 * w)),
+               static_cast<int>(std::ceil(box.height))};
+    if (canvasClip_ && !SDL_IntersectRect(&r, &*canvasClip_, &r)) return;
     SDL_RenderSetClipRect(renderer_, &r);
   }
   SDL_SetTextureAlphaMod(rendered.texture, ToByte(a));
   SDL_RenderCopyF(renderer_, rendered.texture, nullptr, &dst);
   tally_.pixels += static_cast<std::uint64_t>(std::lround(w * h));
-  if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
+  if (clip) ClipToCanvas();
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include <SDL_rect.h>
+
 #include "platform/render/Mesh2D.h"
 #include "platform/sdl/SdlMeshDrawer.h"
 
@@ -12,7 +16,8 @@ class SdlTextureCache;
 class Text;
 
 // Draws a canvas' tree over the world: depth first in hierarchy order, so later siblings land
-// on top, each element's alpha multiplied by the group alpha of every CanvasGroup above it.
+// on top, each element's alpha multiplied by the group alpha of every CanvasGroup above it. A
+// canvas drawn through a camera stays inside that camera's viewport.
 class SdlUiDrawer {
 public:
   // `offscreen` and `tally` are as the mesh drawer takes them.
@@ -27,10 +32,14 @@ private:
   void DrawImage(const Canvas& canvas, Image& image, float alpha);
   void DrawText(const Canvas& canvas, Text& text, float alpha);
 
+  // Sets the renderer's clip to the canvas' own, or clears it for an overlay.
+  void ClipToCanvas();
+
   SDL_Renderer* renderer_;
   PixelTally& tally_;
   SdlTextureCache& textures_;
   SdlTextCache& texts_;
   SdlMeshDrawer meshes_;
   Mesh2D mesh_;
+  std::optional<SDL_Rect> canvasClip_;  // the viewport of the camera the canvas is drawn through
 };

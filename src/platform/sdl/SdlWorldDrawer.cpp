@@ -29,9 +29,7 @@ void AddScreenQuad(Mesh2D& mesh, const std::array<Vector2, 4>& s, Vector2 uv0, V
 }  // namespace
 
 void SdlWorldDrawer::DrawCamera(const Camera& camera) {
-  const Rect px = camera.pixelRect();
-  const SDL_Rect clip{static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(px.y)),
-                      static_cast<int>(std::lround(px.width)), static_cast<int>(std::lround(px.height))};
+  const SDL_Rect clip = PixelClip(camera.pixelRect());
   if (clip.w <= 0 || clip.h <= 0) return;
   SDL_RenderSetClipRect(renderer_, &clip);
   if (camera.clearFlags == CameraClearFlags::SolidColor) {

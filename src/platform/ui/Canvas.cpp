@@ -2,38 +2,54 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 
+Camera* Canvas::drawingCamera() const {
+  Camera* camera = worldCamera.get();
+  if (camera == nullptr || !camera->isActiveAndEnabled()) return nullptr;
+  const Rect px = camera->pixelRect();
+  return px.width > 0 && px.height > 0 ? camera : nullptr;
+}
+
+Rect Canvas::pixelRect() const {
+  if (const Camera* camera = drawingCamera()) return camera->pixelRect();
+  return {0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
 float Canvas::scaleFactor() const {
-  const float sw = static_cast<float>(Screen::width());
-  const float sh = static_cast<float>(Screen::height());
-  if (scaleMode == CanvasScaleMode::ConstantPixelSize || referenceResolution.x <= 0 || referenceResolution.y <= 0) {
+  const Rect px = pixelRect();
+  if (scaleMode == CanvasScaleMode::ConstantPixelSize || referenceResolution.x <= 0 || referenceResolution.y <= 0 ||
+      px.width <= 0 || px.height <= 0) {
     return scaleFactorOverride > 0 ? scaleFactorOverride : 1.0f;
   }
-  const float byWidth = sw / referenceResolution.x;
-  const float byHeight = sh / referenceResolution.y;
+  const float byWidth = px.width / referenceResolution.x;
+  const float byHeight = px.height / referenceResolution.y;
   if (scaleMode == CanvasScaleMode::Fit) return std::min(byWidth, byHeight);
   const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   return std::exp2(std::lerp(std::log2(byWidth), std::log2(byHeight), match));
 }
 
 Vector2 Canvas::size() const {
-  const float f = scaleFactor();
-  return Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) / f;
+  const Rect px = pixelRect();
+  return Vector2(px.width, px.height) / scaleFactor();
 }
 
 Vector2 Canvas::CanvasToScreen(const Vector2& p) const {
+  const Rect px = pixelRect();
   const float f = scaleFactor();
-  return {p.x * f, static_cast<float>(Screen::height()) - p.y * f};
+  return {px.x + p.x * f, px.yMax() - p.y * f};
 }
 
 Vector2 Canvas::ScreenToCanvas(const Vector2& p) const {
+  const Rect px = pixelRect();
   const float f = scaleFactor();
-  return {p.x / f, (static_cast<float>(Screen::height()) - p.y) / f};
+  return {(p.x - px.x) / f, (px.yMax() - p.y) / f};
 }
 
 bool Canvas::isRootCanvas() const {
@@ -52,7 +68,20 @@ std::vector<Canvas*> Canvas::ActiveRootCanvases() {
       if (c->isActiveAndEnabled() && c->isRootCanvas()) found.push_back(c);
     }
   }
-  std::stable_sort(found.begin(), found.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // A canvas drawn through a camera goes with it, at that camera's place in the drawing order;
+  // the overlays come after every camera.
+  const std::vector<Camera*> cameras = Camera::allCameras();
+  std::vector<std::pair<size_t, Canvas*>> keyed;
+  keyed.reserve(found.size());
+  for (Canvas* c : found) {
+    const Camera* camera = c->drawingCamera();
+    const auto at = std::find(cameras.begin(), cameras.end(), camera);
+    keyed.emplace_back(static_cast<size_t>(at - cameras.begin()), c);
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    if (a.first != b.first) return a.first < b.first;
+    return a.second->sortingOrder < b.second->sortingOrder;
+  });
+  for (size_t i = 0; i < keyed.size(); ++i) found[i] = keyed[i].second;
   return found;
 }

@@ -4,6 +4,10 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Rect.h"
+
+class Camera;
 
 // How a canvas turns its reference resolution into screen pixels.
 //   ConstantPixelSize   one canvas unit is one pixel times scaleFactorOverride.
@@ -14,8 +18,18 @@
 //   Fit                 the whole reference rectangle stays visible (the smaller ratio).
 enum class CanvasScaleMode { ConstantPixelSize, MatchWidthOrHeight, Fit };
 
-// Screen-space overlay: the root of a UI tree, drawn after every world camera, in hierarchy
-// order (later siblings on top). Several canvases draw by sortingOrder, then scene order.
+// The root of a screen-space UI tree, drawn in hierarchy order (later siblings on top).
+//
+// By default an overlay: laid out over the whole screen and drawn after every camera. Given a
+// camera (worldCamera), it is drawn through that camera instead, as a canvas held in front of a
+// camera fills its view whatever its projection: laid out over the camera's viewport (scale
+// factor, canvas size and pointer positions follow it), clipped to it, and drawn right after
+// what that camera draws, so a camera of greater depth draws over it. A canvas whose camera is
+// gone or draws nothing this frame (inactive, disabled, an empty viewport) is an overlay again
+// until the camera is back: a popup layer never vanishes with the camera it was given.
+//
+// Several canvases draw in this order: those of each camera with it, in camera order, then the
+// overlays; within each, by sortingOrder, then scene order.
 class Canvas final : public Component {
 public:
   Vector2 referenceResolution{1920.0f, 1080.0f};
@@ -23,10 +37,18 @@ public:
   float matchWidthOrHeight = 0.5f;
   float scaleFactorOverride = 1.0f;  // ConstantPixelSize only
   int sortingOrder = 0;
+  // The camera the canvas is drawn through; empty makes it an overlay.
+  Ref<Camera> worldCamera;
 
-  // Screen pixels per canvas unit, for the current Screen size.
+  // worldCamera while it draws, else null: the canvas is then an overlay.
+  Camera* drawingCamera() const;
+  // What the canvas covers, in screen pixels (origin top-left): its camera's viewport, or the
+  // whole screen.
+  Rect pixelRect() const;
+
+  // Screen pixels per canvas unit, for the current size of what the canvas covers.
   float scaleFactor() const;
-  // Size of the canvas in canvas units (the screen divided by scaleFactor).
+  // Size of the canvas in canvas units (the pixels it covers divided by scaleFactor).
   Vector2 size() const;
 
   // Canvas units (origin bottom-left, y up) to screen pixels (origin top-left, y down) and back.
@@ -35,6 +57,6 @@ public:
 
   // True when this canvas has no canvas above it (nested canvases draw with their root).
   bool isRootCanvas() const;
-  // Root canvases of all loaded scenes that are active and enabled, in drawing order.
+  // Root canvases of all loaded scenes that are active and enabled, in drawing order (above).
   static std::vector<Canvas*> ActiveRootCanvases();
 };

@@ -50,6 +50,8 @@ Vector3 PointOnWorldPlane(const Camera& camera, const Vector2& pixel) {
 std::optional<PointerHit> RaycastUi(const Vector2& screenPoint) {
   const std::vector<Canvas*> canvases = Canvas::ActiveRootCanvases();
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    // What a camera's canvas lays outside the viewport is not drawn, so it catches nothing.
+    if ((*it)->drawingCamera() != nullptr && !(*it)->pixelRect().Contains(screenPoint)) continue;
     if (GameObject* hit = TopmostIn((*it)->gameObject(), screenPoint)) {
       return PointerHit{hit, true, Vector3((*it)->ScreenToCanvas(screenPoint), 0.0f)};
     }
@@ -62,8 +64,10 @@ std::optional<PointerHit> RaycastColliders(const Vector2& screenPoint) {
   for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
     if (!(*it)->pixelRect().Contains(screenPoint)) continue;
     const Vector3 world = PointOnWorldPlane(**it, screenPoint);
-    if (BoxCollider2D* collider = Physics2D::OverlapPoint(Vector2(world))) {
-      return PointerHit{&collider->gameObject(), false, world};
+    // Through a camera the pointer meets only what that camera shows.
+    for (BoxCollider2D* collider : Physics2D::OverlapPointAll(Vector2(world))) {
+      if ((*it)->DrawsRenderLayer(collider->gameObject().layer()))
+        return PointerHit{&collider->gameObject(), false, world};
     }
   }
   return std::nullopt;

@@ -12,6 +12,7 @@
 #include "platform/log/Debug.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/random/Random.h"
+#include "platform/render/RenderLayer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -75,6 +76,12 @@ void Main_Play_Lobby::SetPlayerAvatar() {
     return;
   }
   avatar->SetName(path.substr(path.find('/') + 1));
+  // Every part of the model: a camera that draws the layer would otherwise miss its figure.
+  if (const int layer = RenderLayer::NameToLayer(kAvatarLayer); layer >= 0) {
+    avatar->SetLayerRecursively(layer);
+  } else {
+    Debug::LogWarning("Main_Play_Lobby: no render layer \"" + std::string(kAvatarLayer) + "\" for the avatar");
+  }
   if (const Transform* pivot = m_PlayerPivot.get()) {
     avatar->transform().SetLocalPosition(pivot->localPosition());
     avatar->transform().SetLocalRotation(pivot->localRotation());

@@ -41,8 +41,13 @@ public:
   std::string m_PlayScene;
 
   void SetPlayerInfo();
+  // The render layer the avatar is drawn on, by a camera of its own (the scene's content
+  // registers it and sets up that camera).
+  static constexpr std::string_view kAvatarLayer = "PostProcessing";
+
   // Shows the template "Player/" + the member's animal at the pivot, as a display model: its
-  // rigid bodies are made kinematic, without gravity.
+  // rigid bodies are made kinematic, without gravity, and the whole model goes on kAvatarLayer
+  // (left on the default layer, logged, when the scene has no such layer).
   void SetPlayerAvatar();
   // One of the four attacks, drawn uniformly.
   void PlayRandomAnimation();

@@ -7,11 +7,15 @@
 #include "platform/automation/Script.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/fs/ScratchDir.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderLayer.h"
 #include "platform/settings/Settings.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Canvas.h"
 #include "platform/web/WebClient.h"
 #include "platform/web/WebRequest.h"
 #include "support/LoopbackPeer.h"
@@ -220,6 +224,36 @@ TEST(ScriptRunner, ExpectSceneNamesTheActiveSceneWhenItIsAnother) {
   EXPECT_EQ(run.status, ScriptStatus::Failed);
   EXPECT_NE(run.errors.find("expected: the active scene \"2LoginScreen\""), std::string::npos) << run.errors;
   EXPECT_NE(run.errors.find("found:    \"Lobby\""), std::string::npos) << run.errors;
+}
+
+TEST(ScriptRunner, ExpectLayerAndExpectCameraReadWhereAnObjectIsDrawn) {
+  Engine engine;
+  const int layer = RenderLayer::Register("ScriptTestLayer");
+  GameObject::Create("Model").SetLayer(layer);
+  Camera& camera = GameObject::Create("UiCamera").AddComponent<Camera>();
+  GameObject::Create("Popup Canvas").AddComponent<Canvas>().worldCamera = camera;
+  GameObject::Create("Overlay").AddComponent<Canvas>();
+  const struct {
+    const char* line;
+    const char* found;  // in the failure, "" when the line holds
+  } cases[] = {
+      {"expect-layer Model ScriptTestLayer", ""},
+      {"expect-layer Model Default", "found:    \"ScriptTestLayer\""},
+      {"expect-layer Nothing Default", "found:    none"},
+      {"expect-camera UiCamera Popup Canvas", ""},
+      {"expect-camera none Overlay", ""},
+      {"expect-camera UiCamera Overlay", "found:    \"none\""},
+      {"expect-camera UiCamera Model", "a canvas on an object named \"Model\""},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Play(engine, c.line);
+    if (*c.found == 0) {
+      EXPECT_EQ(run.status, ScriptStatus::Finished) << c.line << "\n" << run.errors;
+    } else {
+      EXPECT_EQ(run.status, ScriptStatus::Failed) << c.line;
+      EXPECT_NE(run.errors.find(c.found), std::string::npos) << run.errors;
+    }
+  }
 }
 
 TEST(ScriptRunner, ReportsMissingObjectsScenesAndScreens) {

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderLayer.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SortingLayer.h"
@@ -65,6 +70,51 @@ TEST_F(RenderModel, DrawOrderIsLayerThenOrderThenDepth) {
 
   camera.cullingLayers = {1};
   EXPECT_EQ(CollectDrawItems(camera).size(), 3u);
+}
+
+TEST_F(RenderModel, RenderLayersPickWhatEachCameraDraws) {
+  EXPECT_EQ(RenderLayer::NameToLayer("Default"), RenderLayer::kDefault);
+  const int shown = RenderLayer::Register("LayerTestShown");
+  const int apart = RenderLayer::Register("LayerTestApart");
+  ASSERT_GT(shown, 0);
+  EXPECT_NE(apart, shown);
+  EXPECT_EQ(RenderLayer::Register("LayerTestShown"), shown);
+  EXPECT_EQ(RenderLayer::LayerToName(apart), "LayerTestApart");
+  EXPECT_EQ(RenderLayer::NameToLayer("NoSuchRenderLayer"), -1);
+  EXPECT_EQ(RenderLayer::LayerToName(RenderLayer::kCount), "");
+  EXPECT_EQ(RenderLayer::Register(""), -1);
+
+  Camera& camera = MakeCamera();
+  EXPECT_EQ(MakeSprite("plain", 0, 0, 0).gameObject().layer(), RenderLayer::kDefault);
+  // A model of two parts put on a layer as a whole; its parts keep it after a new child comes.
+  GameObject& model = GameObject::Create("model");
+  auto& part = MakeSprite("model-part", 0, 1, 0);
+  part.transform().SetParent(&model.transform(), false);
+  model.AddComponent<SpriteRenderer>();
+  model.SetLayerRecursively(apart);
+  EXPECT_EQ(part.gameObject().layer(), apart);
+  MakeSprite("shown", 0, 2, 0).gameObject().SetLayer(shown);
+
+  struct Case {
+    std::uint32_t mask;
+    std::vector<std::string> drawn;
+  };
+  const Case cases[] = {
+      {RenderLayer::kEverything, {"plain", "model", "model-part", "shown"}},
+      {RenderLayer::Mask(apart), {"model", "model-part"}},
+      {RenderLayer::Mask(shown) | RenderLayer::Mask(RenderLayer::kDefault), {"plain", "shown"}},
+      {RenderLayer::kNothing, {}},
+  };
+  for (const Case& c : cases) {
+    camera.cullingMask = c.mask;
+    std::vector<std::string> names;
+    for (const DrawItem& item : CollectDrawItems(camera)) names.push_back(item.renderer->gameObject().name());
+    EXPECT_EQ(names, c.drawn) << std::hex << c.mask;
+  }
+  // Both filters hold at once: the sorting layers a camera draws cut the render layer's objects.
+  camera.cullingMask = RenderLayer::kEverything;
+  camera.cullingLayers = {1};
+  EXPECT_TRUE(CollectDrawItems(camera).empty());
 }
 
 TEST_F(RenderModel, CameraMapsWorldAndScreenBothWays) {

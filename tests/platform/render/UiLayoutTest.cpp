@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -59,6 +63,86 @@ TEST_F(UiLayout, CanvasScaleFollowsTheScreen) {
     EXPECT_NEAR(canvas.scaleFactor(), c.expected, 1e-4) << c.w << "x" << c.h;
     EXPECT_NEAR(canvas.size().x * canvas.scaleFactor(), static_cast<float>(c.w), 1e-2);
   }
+}
+
+// Given a camera, a canvas lays out over the camera's viewport, and is an overlay over the whole
+// screen again while that camera draws nothing or is gone.
+TEST_F(UiLayout, ACanvasGivenACameraLaysOutOverTheCamerasViewport) {
+  Screen::SetSize(1280, 720);
+  GameObject& cameraObject = GameObject::Create("UiCamera");
+  Camera& camera = cameraObject.AddComponent<Camera>();
+  camera.rect = {0.5f, 0.25f, 0.5f, 0.5f};  // 640x360 pixels, from (640, 180) down
+  GameObject& root = GameObject::Create("Canvas");
+  auto& canvas = root.AddComponent<Canvas>();
+  root.AddComponent<RectTransform>().SetAnchorsStretch();
+  GameObject& panel = GameObject::Create("Panel");
+  panel.transform().SetParent(&root.transform(), false);
+  auto& panelRect = panel.AddComponent<RectTransform>();
+  panelRect.SetAnchorsStretch();
+
+  EXPECT_EQ(canvas.drawingCamera(), nullptr);  // an overlay until it is given one
+  ExpectRect(panelRect.screenRect(), 0, 0, 1280, 720);
+  canvas.worldCamera = camera;
+  ASSERT_EQ(canvas.drawingCamera(), &camera);
+  ExpectRect(canvas.pixelRect(), 640, 180, 640, 360);
+  EXPECT_NEAR(canvas.scaleFactor(), 1.0f / 3.0f, 1e-5);  // 640/1920 and 360/1080
+  ExpectRect(panelRect.screenRect(), 640, 180, 640, 360);
+  const Vector2 bottomLeft = canvas.CanvasToScreen({0, 0});
+  EXPECT_NEAR(bottomLeft.x, 640, 1e-3);
+  EXPECT_NEAR(bottomLeft.y, 540, 1e-3);
+  const Vector2 back = canvas.ScreenToCanvas({960, 360});
+  EXPECT_NEAR(back.x, 960, 1e-3);  // the viewport's centre is the canvas' centre
+  EXPECT_NEAR(back.y, 540, 1e-3);
+
+  struct Case {
+    const char* what;
+    void (*change)(Camera&);
+    void (*undo)(Camera&);
+  };
+  const Case cases[] = {
+      {"disabled", [](Camera& c) { c.SetEnabled(false); }, [](Camera& c) { c.SetEnabled(true); }},
+      {"inactive", [](Camera& c) { c.gameObject().SetActive(false); },
+       [](Camera& c) { c.gameObject().SetActive(true); }},
+      {"empty viewport", [](Camera& c) { c.rect.width = 0; }, [](Camera& c) { c.rect.width = 0.5f; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change(camera);
+    EXPECT_EQ(canvas.drawingCamera(), nullptr);
+    ExpectRect(panelRect.screenRect(), 0, 0, 1280, 720);
+    c.undo(camera);
+    ExpectRect(panelRect.screenRect(), 640, 180, 640, 360);
+  }
+  DestroyImmediate(cameraObject);
+  EXPECT_EQ(canvas.drawingCamera(), nullptr);
+  ExpectRect(panelRect.screenRect(), 0, 0, 1280, 720);
+}
+
+// Canvases of a camera draw with it, in camera order, before every overlay; by sortingOrder
+// within each.
+TEST_F(UiLayout, CanvasesDrawWithTheirCamerasThenTheOverlays) {
+  GameObject& backObject = GameObject::Create("Back");
+  Camera& back = backObject.AddComponent<Camera>();
+  GameObject& frontObject = GameObject::Create("Front");
+  Camera& front = frontObject.AddComponent<Camera>();
+  front.depth = 1;
+  struct Made {
+    const char* name;
+    Camera* camera;
+    int order;
+  };
+  const Made made[] = {
+      {"overlay-5", nullptr, -5}, {"front0", &front, 0}, {"back10", &back, 10},
+      {"overlay-9", nullptr, -9}, {"back3", &back, 3},
+  };
+  for (const Made& m : made) {
+    auto& canvas = GameObject::Create(m.name).AddComponent<Canvas>();
+    canvas.sortingOrder = m.order;
+    canvas.worldCamera = m.camera;
+  }
+  std::vector<std::string> names;
+  for (const Canvas* c : Canvas::ActiveRootCanvases()) names.push_back(c->gameObject().name());
+  EXPECT_EQ(names, (std::vector<std::string>{"back3", "back10", "front0", "overlay-9", "overlay-5"}));
 }
 
 TEST_F(UiLayout, AnchorsPivotAndScalePlaceChildrenInsideParents) {

@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/fs/ScratchDir.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderLayer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/SdlPresenter.h"
 #include "platform/sdl/SdlTextCache.h"
@@ -146,6 +147,45 @@ TEST_F(SdlDrawing, TwoCamerasSplitTheScreenByViewport) {
   EXPECT_EQ(At(p, 50, 100), (Rgb{255, 0, 0}));
   EXPECT_EQ(At(p, 150, 100), (Rgb{255, 0, 0}));
   EXPECT_EQ(At(p, 100, 100), (Rgb{0, 0, 255}));  // the right view's sky: no sprite at the seam
+}
+
+// A canvas drawn through the left camera: over that camera's world, inside its viewport, under
+// what a later camera draws; an overlay over everything once its camera is off.
+TEST_F(SdlDrawing, ACanvasGivenACameraDrawsInItsViewportBeforeLaterCameras) {
+  Camera& left = MakeCamera("Left", {0, 1, 0, 1});
+  left.rect = {0, 0, 0.5f, 1};
+  Camera& front = MakeCamera("Front", kBlack);
+  front.depth = 1;
+  front.clearFlags = CameraClearFlags::Nothing;
+  const int frontLayer = RenderLayer::Register("DrawingTestFront");
+  front.cullingMask = RenderLayer::Mask(frontLayer);
+  left.cullingMask = RenderLayer::kEverything & ~front.cullingMask;
+  // The left view has its centre at pixel (50, 100), the front one at (100, 100).
+  auto& onLeft = MakeSprite("onLeft", kRed, {0, 0.5f, 0});  // at (50, 50)
+  onLeft.transform().SetLocalScale({0.2f, 0.2f, 1});
+  auto& inFront = MakeSprite("inFront", kRed, {-0.5f, -0.5f, 0});  // at (50, 150)
+  inFront.transform().SetLocalScale({0.2f, 0.2f, 1});
+  inFront.gameObject().SetLayer(frontLayer);
+
+  GameObject& root = GameObject::Create("Canvas");
+  auto& canvas = root.AddComponent<Canvas>();
+  canvas.worldCamera = left;
+  auto& panel = GameObject::Create("Panel").AddComponent<Image>();
+  panel.transform().SetParent(&root.transform(), false);
+  panel.rectTransform().SetAnchorsStretch({0, 0}, {2, 1});  // reaches past the viewport's right edge
+  panel.color = kBlue;
+
+  const Pixels drawn = Frame();
+  EXPECT_EQ(At(drawn, 50, 50), (Rgb{0, 0, 255}));   // over the left camera's sprite
+  EXPECT_EQ(At(drawn, 50, 150), (Rgb{255, 0, 0}));  // under the later camera's
+  EXPECT_EQ(At(drawn, 20, 100), (Rgb{0, 0, 255}));
+  EXPECT_EQ(At(drawn, 150, 100), (Rgb{0, 0, 0}));                           // clipped to the viewport
+  EXPECT_NEAR(CountMatching(drawn, {0, 0, 255}), 100 * 200 - 20 * 20, 60);  // the left half but the front sprite
+
+  left.SetEnabled(false);
+  const Pixels overlay = Frame();
+  EXPECT_EQ(At(overlay, 50, 150), (Rgb{0, 0, 255}));   // over every camera now
+  EXPECT_EQ(At(overlay, 150, 100), (Rgb{0, 0, 255}));  // and laid out over the whole screen
 }
 
 TEST_F(SdlDrawing, FilledImageShowsItsQuarter) {

@@ -5,6 +5,7 @@
 
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderLayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
@@ -281,6 +282,44 @@ TEST_F(EventSystemTest, CollidersGetThePointerWhereNoUiCatchesIt) {
   Widget<Button>("Cover", {216, 0});
   Click({216, 0});
   EXPECT_EQ(log.events, (Events{"exit"}));
+}
+
+TEST_F(EventSystemTest, ThroughACameraThePointerMeetsOnlyTheCollidersItDraws) {
+  GameObject& cameraObject = GameObject::Create("Camera");
+  cameraObject.transform().SetPosition({0, 0, -10});
+  Camera& camera = cameraObject.AddComponent<Camera>();
+  const int apart = RenderLayer::Register("PointerTestApart");
+  GameObject& tile = GameObject::Create("Tile");
+  tile.transform().SetPosition({2, 0, 0});
+  tile.AddComponent<BoxCollider2D>();
+  tile.SetLayer(apart);
+  PointerLog& log = tile.AddComponent<PointerLog>();
+
+  camera.cullingMask = RenderLayer::kEverything & ~RenderLayer::Mask(apart);
+  Click({216, 0});
+  EXPECT_EQ(log.events, Events{});
+  camera.cullingMask = RenderLayer::Mask(apart);
+  Click({216, 0});
+  EXPECT_EQ(log.events, (Events{"enter", "down", "up", "click"}));
+}
+
+// What a camera's canvas lays out past the camera's viewport is not drawn, so it takes no clicks.
+TEST_F(EventSystemTest, ACameraCanvasCatchesThePointerOnlyInsideItsViewport) {
+  Camera& camera = GameObject::Create("UiCamera").AddComponent<Camera>();
+  camera.rect = {0, 0, 0.5f, 1};
+  GameObject& root = GameObject::Create("CameraCanvas");
+  root.AddComponent<Canvas>().worldCamera = camera;
+  root.AddComponent<RectTransform>().SetAnchorsStretch();
+  GameObject& panel = GameObject::Create("Panel");
+  panel.transform().SetParent(&root.transform(), false);
+  panel.AddComponent<RectTransform>().SetAnchorsStretch({0, 0}, {2, 1});  // twice the viewport's width
+  panel.AddComponent<Image>();
+  ClickCount clicks(panel.AddComponent<Button>());
+
+  Click({-480, 0});  // the middle of the left half
+  EXPECT_EQ(clicks.count, 1);
+  Click({480, 0});  // the right half, where the panel reaches but is not drawn
+  EXPECT_EQ(clicks.count, 1);
 }
 
 TEST_F(EventSystemTest, APressSelectsTheWidgetAndAPressElsewhereDeselects) {

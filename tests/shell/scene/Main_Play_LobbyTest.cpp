@@ -17,6 +17,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderLayer.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -101,14 +102,19 @@ TEST_F(LobbyTest, TheAvatarTemplateOfTheMembersAnimalStandsAtThePivotAndDragsTur
     Templates::Register(path, [](Scene& scene) -> GameObject& {
       GameObject& root = scene.CreateGameObject("Template");
       root.AddComponent<Rigidbody>();
+      scene.CreateGameObject("Figure").transform().SetParent(&root.transform(), false);
       return root;
     });
   }
+  const int avatarLayer = RenderLayer::Register(Main_Play_Lobby::kAvatarLayer);
   GameManager::Get()->m_PlayerInfo.animaltype = 9;
   Main_Play_Lobby& lobby = OpenLobby();
   lobby.SetPlayerAvatar();
   GameObject* trex = GameObject::Find("TRex");
   ASSERT_NE(trex, nullptr);
+  // The whole model is on the avatar's layer, for the camera that draws it alone.
+  EXPECT_EQ(trex->layer(), avatarLayer);
+  EXPECT_EQ(trex->transform().GetChild(0)->gameObject().layer(), avatarLayer);
   EXPECT_EQ(trex->transform().localPosition(), Vector3(1.0f, -2.0f, 3.0f));
   EXPECT_EQ(trex->transform().localScale(), Vector3(0.5f, 0.5f, 0.5f));
   // A display model: it neither falls nor moves by itself.

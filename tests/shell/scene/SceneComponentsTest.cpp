@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/scene/CharacterRoot.h"
@@ -24,6 +26,7 @@
 #include "shell/scene/LookAtCamera.h"
 #include "shell/scene/Main_Screen.h"
 #include "shell/scene/NumberFormat.h"
+#include "shell/scene/SetCamera.h"
 #include "shell/scene/SkyRotation.h"
 #include "shell/scene/UIButtonScaleGame.h"
 
@@ -230,5 +233,55 @@ TEST(LookAtCamera, FacesTheMainCameraOnceOrEveryFrame) {
     engine.Frame();
     const Vector3 expected = once ? glm::normalize(Vector3(-1.0f, 0.0f, -1.0f)) : Vector3(0.0f, 0.0f, 1.0f);
     EXPECT_NEAR(glm::distance(facing(), expected), 0.0f, 1e-4f);
+  }
+}
+
+TEST(SetCamera, GivesThePopupCanvasTheUiCameraAndLogsWhatIsMissing) {
+  struct Case {
+    const char* what;
+    bool canvasObject, canvas, cameraObject, camera;
+    const char* logged;  // the warning, "" when none
+  };
+  const Case cases[] = {
+      {"both there", true, true, true, true, ""},
+      {"no canvas object", false, false, true, true, "SetCamera: no scene object named \"CanvasOverlay(for popups)\""},
+      {"no canvas on it", true, false, true, true, "SetCamera: \"CanvasOverlay(for popups)\" has no canvas"},
+      {"no camera object", true, true, false, false, "SetCamera: no scene object named \"Game3DUICameraLeft\""},
+      {"no camera on it", true, true, true, false, "SetCamera: \"Game3DUICameraLeft\" has no camera"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine engine;
+    // Built as a scene, the component first: it looks for the objects once the scene is made.
+    SceneManager::Register("Popups", [&c](Scene& scene) {
+      scene.CreateGameObject("Stage").AddComponent<SetCamera>();
+      if (c.canvasObject) {
+        GameObject& object = scene.CreateGameObject(std::string(SetCamera::kCanvasObject));
+        if (c.canvas) object.AddComponent<Canvas>();
+      }
+      if (c.cameraObject) {
+        GameObject& object = scene.CreateGameObject(std::string(SetCamera::kCameraObject));
+        if (c.camera) object.AddComponent<Camera>();
+      }
+    });
+    LogCapture log;
+    SceneManager::LoadScene("Popups");
+    engine.Frame();
+    const std::vector<std::string> messages = Messages(log);
+    if (*c.logged == 0) {
+      EXPECT_TRUE(messages.empty());
+    } else {
+      EXPECT_NE(std::find(messages.begin(), messages.end(), c.logged), messages.end())
+          << ::testing::PrintToString(messages);
+    }
+    GameObject* canvasObject = GameObject::Find(SetCamera::kCanvasObject);
+    const Canvas* canvas = canvasObject != nullptr ? canvasObject->GetComponent<Canvas>() : nullptr;
+    if (canvas == nullptr) continue;
+    GameObject* cameraObject = GameObject::Find(SetCamera::kCameraObject);
+    const Camera* camera = cameraObject != nullptr ? cameraObject->GetComponent<Camera>() : nullptr;
+    EXPECT_EQ(canvas->worldCamera.get(), camera);  // the camera, or still none
+    if (camera != nullptr) {
+      EXPECT_EQ(canvas->drawingCamera(), camera);
+    }
   }
 }

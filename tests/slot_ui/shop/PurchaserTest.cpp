@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ShopRig.h"
+#include "platform/ui/Text.h"
+#include "slot_ui/shop/BalanceCountUp.h"
 
 namespace {
 
@@ -153,6 +157,48 @@ TEST(Purchaser, RestoresOnlyOnTheApplePlatforms) {
   EXPECT_TRUE(rig.Logged("RestorePurchases started ..."));
   EXPECT_TRUE(
       rig.Logged("RestorePurchases continuing: True. If no further messages, no purchases available to restore."));
+}
+
+}  // namespace
+
+namespace {
+
+// Coins the server credits count up on the balance read-out instead of jumping; a bet meanwhile
+// ends the count with the bet's balance shown.
+TEST(BalanceCountUp, CountsTheReadOutUpToTheCreditedBalance) {
+  ShopRig rig;
+  Text& readOut = PopupRig::Child(*rig.canvas, "Balance").AddComponent<Text>();
+  readOut.text = std::to_string(ShopRig::kStartCoins);
+  auto& countUp = GameObject::Create("CountUp").AddComponent<Zelto::BalanceCountUp>();
+  countUp.balanceText = &readOut;
+  countUp.countSeconds = 1.0f;
+  rig.purchaser->consumable.push_back(rig.Pack("coins_small", 5000));
+  rig.Start();
+  rig.purchaser->BuyProductID("coins_small");
+  test_support::RunFramesUntil(rig.engine, [&] { return countUp.IsCounting(); });
+  std::vector<int> shown;
+  while (countUp.IsCounting()) {
+    rig.engine.Step(0.1);
+    shown.push_back(std::stoi(readOut.text));
+  }
+  ASSERT_GE(shown.size(), 5u);
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+  EXPECT_GT(shown.front(), ShopRig::kStartCoins);
+  EXPECT_LT(shown.front(), ShopRig::kStartCoins + 5000);
+  EXPECT_EQ(shown.back(), ShopRig::kStartCoins + 5000);
+  EXPECT_EQ(rig.wallet->Coins(), ShopRig::kStartCoins + 5000);
+
+  // Credited again (the server's total went up) and a bet taken during the count.
+  rig.server.Answer("/Receipt", 200,
+                    R"({"emailaddress":"buyer@example.org","purchaseid":"q","productid":"coins_small","coins":5000,)"
+                    R"("repeated":false,"credited":10000,"gamepoint":11000})");
+  rig.purchaser->BuyProductID("coins_small");
+  test_support::RunFramesUntil(rig.engine, [&] { return countUp.IsCounting(); });
+  rig.engine.Step(0.2);
+  rig.wallet->SetCoinsCount(rig.wallet->Coins() - 100);
+  rig.engine.Step(1.5);
+  EXPECT_FALSE(countUp.IsCounting());
+  EXPECT_EQ(rig.wallet->Coins(), ShopRig::kStartCoins + 10000 - 100);
 }
 
 }  // namespace
