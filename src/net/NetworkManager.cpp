@@ -136,7 +136,7 @@ Routine NetworkManager::User(std::string url, std::string json) {
     }
   }
   TakeSession(*answer);
-  if (sessionMember_ == playerInfo.emailaddress) credited_ = credited;
+  if (sessionMember_ == playerInfo.emailaddress) SetCredited(credited);
   onPlayerInfo.Raise(playerInfo);
   GameInfo gameInfo;
   gameInfo.emailaddress = playerInfo.emailaddress;
@@ -259,7 +259,7 @@ Routine NetworkManager::DeleteLobby(const std::string& /*url*/, const std::strin
 
 void NetworkManager::UpdateUserInfo(PlayerRegisterInfo playerInfo, GameInfo gameInfo) {
   const std::optional<std::int64_t> credited =
-      playerInfo.emailaddress == sessionMember_ ? credited_ : std::optional<std::int64_t>();
+      playerInfo.emailaddress == sessionMember_ ? credited_ : StoredCredited(playerInfo.emailaddress);
   pending_ = Snapshot{std::move(playerInfo), std::move(gameInfo), ++revision_, credited};
   newest_ = pending_;
   StoreUnsent();
@@ -363,8 +363,25 @@ void NetworkManager::ObserveCredited(const std::string& member, std::int64_t tot
   // Unknown so far (a server that told no total at sign-in): nothing to add to.
   const bool known = credited_.has_value();
   const std::int64_t added = known ? total - *credited_ : 0;
-  credited_ = total;
+  SetCredited(total);
   if (known) onCoinsCredited.Raise(static_cast<int>(std::min<std::int64_t>(added, std::numeric_limits<int>::max())));
+}
+
+void NetworkManager::SetCredited(std::optional<std::int64_t> credited) {
+  credited_ = credited;
+  if (!credited) {
+    if (Settings::HasKey(kCreditedTotalKey)) Settings::DeleteKey(kCreditedTotalKey);
+    return;
+  }
+  Settings::SetString(kCreditedTotalKey, DumpJson(Json{{"member", sessionMember_}, {"credited", *credited}}));
+}
+
+std::optional<std::int64_t> NetworkManager::StoredCredited(const std::string& member) {
+  if (member.empty() || !Settings::HasKey(kCreditedTotalKey)) return std::nullopt;
+  const Result<Json> stored = ParseJson(Settings::GetString(kCreditedTotalKey));
+  if (!stored || JsonValue(*stored, "member", "") != member) return std::nullopt;
+  const std::int64_t credited = JsonValue(*stored, "credited", std::int64_t{-1});
+  return credited >= 0 ? std::optional<std::int64_t>(credited) : std::nullopt;
 }
 
 void NetworkManager::SendReceipt(PurchaseReceipt receipt, ReceiptAnswered answered) {

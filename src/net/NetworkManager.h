@@ -69,6 +69,9 @@ public:
   // The stored-settings keys.
   static constexpr const char* kUrlKey = "GameManager.URL";
   static constexpr const char* kUnsentUpdateKey = "NetworkManager.UnsentUpdate";
+  // The credited total the last signed-in member's state holds, for the states given before the
+  // next sign-in (a scene opened directly plays the stored account).
+  static constexpr const char* kCreditedTotalKey = "NetworkManager.Credited";
   // Back-off of a failed synchronisation: the first wait, doubled after each failure up to the cap.
   static constexpr float kFirstRetrySeconds = 1.0f;
   static constexpr float kMaxRetrySeconds = 60.0f;
@@ -190,6 +193,9 @@ private:
   Routine Receipt(PurchaseReceipt receipt, ReceiptAnswered answered);
   // Takes a credited total an answer for `member` told; more than the state holds is credited.
   void ObserveCredited(const std::string& member, std::int64_t total);
+  void SetCredited(std::optional<std::int64_t> credited);
+  // The credited total stored for `member`, when it is the one stored.
+  static std::optional<std::int64_t> StoredCredited(const std::string& member);
   Routine Synchronise();
   // Posts the snapshot's two records in turn; how far they got.
   Routine SendSnapshot(Snapshot snapshot, std::shared_ptr<Delivery> outcome);

@@ -412,3 +412,26 @@ TEST_F(NetworkManagerServerTest, ABalanceSentAfterACreditKeepsIt) {
   ASSERT_TRUE(RunFramesUntil(engine, [&] { return !network->hasUnsentUpdate(); }));
   EXPECT_EQ(ReadStored(port, email).member.gamepoint, 5900) << "900 would take the credit back";
 }
+
+// A later start changes the stored member's balance before signing in (a scene opened directly)
+// while a credit was made elsewhere: the state says what its balance held, so neither the
+// sign-in nor the update takes the credit back.
+TEST_F(NetworkManagerServerTest, AStateOfALaterStartKeepsTheCreditsMadeMeanwhile) {
+  const std::string email = "offline@example.org";
+  Register(email, 100);
+  SignIn(email);
+  DestroyImmediate(network->gameObject());
+  CreateNetworkManager();  // a new start: no session
+  network->UpdateUserInfo(Member(email, 900), Progress(email, 2));
+  ASSERT_EQ(CreditElsewhere(server->Port(), email, "other-device-2", 5000), 200);
+  DestroyImmediate(network->gameObject());
+  CreateNetworkManager();
+
+  playerInfos.clear();
+  SignIn(email);
+  ASSERT_TRUE(RunFramesUntil(engine, [&] { return !network->hasUnsentUpdate(); }));
+  ASSERT_EQ(playerInfos.size(), 1u);
+  EXPECT_EQ(playerInfos[0].gamepoint, 5900);
+  EXPECT_EQ(network->credited(), std::optional<std::int64_t>(5000));
+  EXPECT_EQ(ReadStored(server->Port(), email).member.gamepoint, 5900);
+}

@@ -120,6 +120,15 @@ GameObject& BuildShopWindow() {
   shop.shopThingPrefab = kShopTilePath;
   Label(shell.panel, "shopNote", "Coins are virtual and have no cash value.", {0.0f, -300.0f}, {900.0f, 36.0f},
         {.fontSize = 24, .color = kSoft});
+  // Restoring earlier purchases is the Apple platforms' alone: elsewhere the button is left out.
+  Button& restore =
+      CandyButton(shell.panel, "restoreButton", "RESTORE", ArtHue::Blue, {-470.0f, 290.0f}, {170.0f, 60.0f}, [] {
+        if (Zelto::Purchaser* purchaser = Zelto::Purchaser::Instance()) {
+          purchaser->RestorePurchases();
+        }
+      });
+  const PurchaseStore* store = PurchaseStore::Current();
+  restore.gameObject().SetActive(store != nullptr && store->IsApplePlatform());
   return shell.root;
 }
 

@@ -69,13 +69,15 @@ std::vector<Canvas*> Canvas::ActiveRootCanvases() {
     }
   }
   // A canvas drawn through a camera goes with it, at that camera's place in the drawing order;
-  // the overlays come after every camera.
-  const std::vector<Camera*> cameras = Camera::allCameras();
+  // the overlays come after every camera. Scenes of overlays alone need not list their cameras.
+  std::vector<Camera*> cameras;
+  if (std::any_of(found.begin(), found.end(), [](const Canvas* c) { return c->drawingCamera() != nullptr; }))
+    cameras = Camera::allCameras();
   std::vector<std::pair<size_t, Canvas*>> keyed;
   keyed.reserve(found.size());
   for (Canvas* c : found) {
     const Camera* camera = c->drawingCamera();
-    const auto at = std::find(cameras.begin(), cameras.end(), camera);
+    const auto at = camera != nullptr ? std::find(cameras.begin(), cameras.end(), camera) : cameras.end();
     keyed.emplace_back(static_cast<size_t>(at - cameras.begin()), c);
   }
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
