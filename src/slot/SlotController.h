@@ -67,12 +67,18 @@ public:
   bool SlotsRunned() const { return HoldsTheMachine(spinCycle_.State()); }
   // The spin button's click: loads the auto-spin series from the wallet, then RunSlots.
   void SpinPress();
+  // With the player's quick stop on, a press while the reels turn brings them to rest on their
+  // stops at once, and one during the win presentation or the win count-up ends it with the
+  // final figures shown; true when the press was taken so. False (nothing happens) with quick
+  // stop off or when no spin is under way. SpinPress tries this first.
+  bool QuickStop();
   // Requests one spin; ignored while one runs, refused with a message when no line is selected
   // or neither a free spin nor the bet can be taken. A free spin is always used before coins.
   void RunSlots() { spinCycle_.Request(); }
   // Starts every reel towards the stop drawn for it now; rotCallBack runs once, when the last
-  // reel has come to rest (at once without reels).
-  void RotateSlots(std::function<void()> rotCallBack);
+  // reel has come to rest (at once without reels). The reels' times take `timeShare` (0 to 1)
+  // of their length.
+  void RotateSlots(std::function<void()> rotCallBack, float timeShare = 1.0f);
   // Grows each jackpot in use by its per-spin increment (see JackpotBank).
   void IncreaseJackPots();
   // Unlocks (true) or locks (false) the player's controls for the state of the spin.

@@ -5,16 +5,20 @@
 #include "platform/tween/ParallelTween.h"
 #include "slot/SlotController.h"
 #include "slot/reels/SlotGroupBehavior.h"
+#include "slot/spin/SpinOptions.h"
 #include "slot/wallet/SlotPlayer.h"
 
 namespace Zelto {
 
 void SlotController::SpinPress() {
+  if (QuickStop()) return;  // the press ended the reels' turn or the show: it starts nothing
   if (SlotPlayer* player = MPlayer()) autoCount = player->AutoSpinCount();
   RunSlots();
 }
 
-void SlotController::RotateSlots(std::function<void()> rotCallBack) {
+bool SlotController::QuickStop() { return SpinOptions::QuickStop() && spinCycle_.QuickStop(); }
+
+void SlotController::RotateSlots(std::function<void()> rotCallBack, float timeShare) {
   static const std::vector<std::int32_t> kNoStops;
   const std::vector<std::int32_t>& stops = rng ? rng->GetRandSymbols() : kNoStops;
   if (debugPredictSymbols && !slotGroupsBeh.empty()) LogPredictedSymbols(stops);
@@ -23,11 +27,11 @@ void SlotController::RotateSlots(std::function<void()> rotCallBack) {
   for (std::size_t i = 0; i < slotGroupsBeh.size(); ++i) {
     const Ref<SlotGroupBehavior> reel = slotGroupsBeh[i];
     const std::int32_t stop = i < stops.size() ? stops[i] : 0;
-    reels.Add([this, reel, stop](ParallelTween::Done done) {
+    reels.Add([this, reel, stop, timeShare](ParallelTween::Done done) {
       if (!reel) return done();  // a missing reel has nothing to turn
       reel->NextRotateCylinderEase(mainRotateType, inRotType, outRotType, mainRotateTime,
                                    static_cast<float>(mainRotateTimeRandomize) / 100.0f, inRotTime, outRotTime,
-                                   inRotAngle, outRotAngle, stop, std::move(done));
+                                   inRotAngle, outRotAngle, stop, std::move(done), timeShare);
     });
   }
   reels.Start(std::move(rotCallBack));
@@ -63,7 +67,8 @@ void SlotController::SetInputActivity(bool activity) {
     controls.SetControlActivity(true);
   } else {
     controls.SetTouchActivity(false);
-    controls.SetControlActivity(false, auto_);  // in auto mode a press stops the series
+    // In auto mode a press stops the series; with quick stop it ends the reels' turn or the show.
+    controls.SetControlActivity(false, auto_ || SpinOptions::QuickStop());
   }
 }
 

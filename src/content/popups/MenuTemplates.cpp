@@ -2,6 +2,7 @@
 #include "content/popups/PopupShell.h"
 #include "content/popups/PopupTemplates.h"
 #include "content/popups/PopupWidgets.h"
+#include "content/popups/SpinOptionButtons.h"
 #include "content/popups/WindowTemplates.h"
 #include "content/slots/SlotArt.h"
 #include "platform/core/GameObject.h"
@@ -25,6 +26,12 @@ constexpr const char* kAboutText =
 
 // Ten volume steps, lit left to right.
 constexpr int kVolumeSteps = 10;
+// The settings window's rows, from the panel's centre.
+constexpr float kVolumeRowY = 180.0f;
+constexpr float kMusicRowY = 40.0f;
+constexpr float kTurboRowY = -80.0f;
+constexpr float kQuickStopRowY = -200.0f;
+constexpr float kRealityCheckRowY = -320.0f;
 
 Sprite StepSprite(bool lit) { return SlotArtKit().LineDot(lit ? ArtHue::Gold : ArtHue::Purple, 44); }
 
@@ -58,24 +65,25 @@ GameObject& BuildMainMenuWindow() {
 }
 
 GameObject& BuildSettingsWindow() {
-  WindowShell shell = MakeWindowShell("SettingsWindowPrefab", {800.0f, 660.0f},
+  WindowShell shell = MakeWindowShell("SettingsWindowPrefab", {800.0f, 860.0f},
                                       SlideOptions(Position::MiddleTopOut, Position::MiddleTopOut));
   auto& settings = shell.root.AddComponent<Zelto::SettingsMenuController>();
   AddTitle(shell, "SETTINGS");
   AddCloseCross(shell, settings);
   const Ref<Zelto::SettingsMenuController> self(&settings);
-  Label(shell.panel, "volumeLabel", "SOUND VOLUME", {0.0f, 160.0f}, {600.0f, 44.0f}, {.fontSize = 30, .color = kSoft});
-  CandyButton(shell.panel, "soundMinusButton", kMinusSign, ArtHue::Blue, {-310.0f, 80.0f}, {84.0f, 84.0f}, [self] {
-    if (self) self->SoundMinusButton_Click();
-  });
-  CandyButton(shell.panel, "soundPlusButton", "+", ArtHue::Green, {310.0f, 80.0f}, {84.0f, 84.0f}, [self] {
+  Label(shell.panel, "volumeLabel", "SOUND VOLUME", {0.0f, 260.0f}, {600.0f, 44.0f}, {.fontSize = 30, .color = kSoft});
+  CandyButton(shell.panel, "soundMinusButton", kMinusSign, ArtHue::Blue, {-310.0f, kVolumeRowY}, {84.0f, 84.0f},
+              [self] {
+                if (self) self->SoundMinusButton_Click();
+              });
+  CandyButton(shell.panel, "soundPlusButton", "+", ArtHue::Green, {310.0f, kVolumeRowY}, {84.0f, 84.0f}, [self] {
     if (self) self->SoundPlusButton_Click();
   });
-  Well(shell.panel, "volumeWell", {0.0f, 80.0f}, {470.0f, 72.0f});
+  Well(shell.panel, "volumeWell", {0.0f, kVolumeRowY}, {470.0f, 72.0f});
   for (int i = 0; i < kVolumeSteps; ++i) {
     const float x = -202.0f + static_cast<float>(i) * 45.0f;
     Image& off =
-        Element(shell.panel, "volumeOff" + std::to_string(i), {x, 80.0f}, {36.0f, 36.0f}).AddComponent<Image>();
+        Element(shell.panel, "volumeOff" + std::to_string(i), {x, kVolumeRowY}, {36.0f, 36.0f}).AddComponent<Image>();
     off.sprite = StepSprite(false);
     off.color = Color{1.0f, 1.0f, 1.0f, 0.45f};
     off.raycastTarget = false;
@@ -85,24 +93,37 @@ GameObject& BuildSettingsWindow() {
     on.raycastTarget = false;
     settings.volume.emplace_back(&on);
   }
-  Label(shell.panel, "musicLabel", "MUSIC", {-120.0f, -50.0f}, {240.0f, 44.0f}, {.fontSize = 30, .color = kSoft});
+  Label(shell.panel, "musicLabel", "MUSIC", {-120.0f, kMusicRowY}, {240.0f, 44.0f}, {.fontSize = 30, .color = kSoft});
   ArtKit& kit = SlotArtKit();
   settings.musicOnSprite = kit.Button(ArtHue::Green, ButtonLook::Normal, 280, 96);
   // Off is a state of the switch, not a locked switch: red in the normal look.
   settings.musicOffSprite = kit.Button(ArtHue::Red, ButtonLook::Normal, 280, 96);
   Button& music = CandyButton(shell.panel, "musicButton", Zelto::SettingsMenuController::kMusicOnCaption, ArtHue::Green,
-                              {110.0f, -50.0f}, {220.0f, 80.0f}, [self] {
+                              {110.0f, kMusicRowY}, {220.0f, 80.0f}, [self] {
                                 if (self) self->MusikButton_Click();
                               });
   settings.musicButton = &music;
   settings.musicCaption = music.transform().Find("Caption")->gameObject().GetComponent<Text>();
+  // The spin options switch themselves: each button stores its option and follows it.
+  const struct {
+    const char* label;
+    const char* button;
+    Zelto::SpinOption option;
+    float y;
+  } options[] = {{"turboLabel", "turboButton", Zelto::SpinOption::Turbo, kTurboRowY},
+                 {"quickStopLabel", "quickStopButton", Zelto::SpinOption::QuickStop, kQuickStopRowY}};
+  for (const auto& row : options) {
+    Label(shell.panel, row.label, std::string(Zelto::SpinOptions::Caption(row.option)), {-120.0f, row.y},
+          {240.0f, 44.0f}, {.fontSize = 30, .color = kSoft});
+    SpinOptionButton(shell.panel, row.button, row.option, {110.0f, row.y}, {220.0f, 80.0f});
+  }
   // Each press moves to the next interval, from 120 minutes back to off.
-  Label(shell.panel, "realityCheckLabel", "REALITY CHECK", {-150.0f, -170.0f}, {300.0f, 44.0f},
+  Label(shell.panel, "realityCheckLabel", "REALITY CHECK", {-140.0f, kRealityCheckRowY}, {280.0f, 44.0f},
         {.fontSize = 30, .color = kSoft});
-  Button& realityCheck =
-      CandyButton(shell.panel, "realityCheckButton", "", ArtHue::Purple, {150.0f, -170.0f}, {240.0f, 80.0f}, [self] {
-        if (self) self->RealityCheckButton_Click();
-      });
+  Button& realityCheck = CandyButton(shell.panel, "realityCheckButton", "", ArtHue::Purple, {110.0f, kRealityCheckRowY},
+                                     {220.0f, 80.0f}, [self] {
+                                       if (self) self->RealityCheckButton_Click();
+                                     });
   settings.realityCheckCaption = realityCheck.transform().Find("Caption")->gameObject().GetComponent<Text>();
   return shell.root;
 }

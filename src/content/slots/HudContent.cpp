@@ -7,6 +7,7 @@
 #include "content/SceneNames.h"
 #include "content/popups/PopupTemplates.h"
 #include "content/popups/PopupWidgets.h"
+#include "content/popups/SpinOptionButtons.h"
 #include "content/slots/DebugForcedStops.h"
 #include "content/slots/HudContentArt.h"
 #include "content/slots/SlotArt.h"
@@ -23,6 +24,8 @@
 #include "slot_ui/hud/SlotMenuController.h"
 #include "slot_ui/lines/LinesController.h"
 #include "slot_ui/sound/ButtonClickSound.h"
+#include "slot_ui/spin/QuickStopKey.h"
+#include "slot_ui/spin/SpinOptionSwitch.h"
 #include "slot_ui/spin/StartButtonBehavior.h"
 
 namespace {
@@ -37,6 +40,7 @@ constexpr float kTopBarY = 488.0f;
 constexpr float kInfoY = -304.0f;
 constexpr float kBottomRowY = -462.0f;
 constexpr float kCaptionY = -398.0f;
+constexpr Vector2 kTurboCentre{730.0f, -292.0f};
 constexpr Vector2 kSmallButton{78.0f, 78.0f};
 constexpr Vector2 kMenuButton{188.0f, 80.0f};
 const Color kReadoutGold = PopupWidgets::kGold;
@@ -195,6 +199,16 @@ void BuildBottomBar(SlotMenuController& hud, GameObject& root, ArtThemeId theme,
   }
 }
 
+// Turbo beside the info line, over the spin button; Space hurries a spin as the button does.
+void BuildSpinOptions(GameObject& root) {
+  SpinOptionButton(
+      root, "Turbo", Zelto::SpinOption::Turbo, kTurboCentre, {210.0f, 70.0f},
+      {.onHue = ArtHue::Orange, .offHue = ArtHue::Purple, .onCaption = "TURBO ON", .offCaption = "TURBO OFF"})
+      .gameObject()
+      .AddComponent<Zelto::ButtonClickSound>();
+  root.AddComponent<Zelto::QuickStopKey>();
+}
+
 // The spin button comes with its own canvas; the HUD takes it below itself, where the spin
 // cycle switches it together with the other buttons.
 void AdoptSpinButton(SlotMenuController& hud, Scene& scene) {
@@ -222,6 +236,7 @@ SlotMenuController& BuildHud(Scene& scene, Zelto::SlotController& machine, const
   BuildJackpots(hud, root, config);
   BuildInfoLine(hud, root, theme);
   BuildBottomBar(hud, root, theme, scene);
+  BuildSpinOptions(root);
   AdoptSpinButton(hud, scene);
 
   machine.menuController = hud;

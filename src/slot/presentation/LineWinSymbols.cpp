@@ -13,15 +13,16 @@
 namespace Zelto {
 
 void AnimateSymbols(const std::vector<Ref<SlotSymbol>>& tiles, WinShowType style, const JumpSetup& jump, int count,
-                    std::function<void()> done) {
+                    float timeShare, std::function<void()> done) {
   ParallelTween group;
   int order = 0;
   for (const Ref<SlotSymbol>& tile : tiles) {
     const int addOrder = ++order;
-    group.Add([tile, style, jump, count, addOrder](ParallelTween::Done symbolDone) {
+    group.Add([tile, style, jump, count, addOrder, timeShare](ParallelTween::Done symbolDone) {
       SlotSymbol* symbol = tile.get();
       if (symbol == nullptr) return symbolDone();  // a tile gone since the evaluation has nothing to show
       SymbolWinEffects& effects = SymbolWinEffects::Of(*symbol);
+      effects.timeShare = timeShare;
       switch (style) {
         case WinShowType::JumpSymbols: {
           effects.cloneSortingLayerID = jump.cloneSortingLayerID;
@@ -58,21 +59,22 @@ namespace LineWinSymbols {
 namespace {
 
 void AnimateLine(LineEvaluator& line, const std::shared_ptr<WinLineDisplay>& display, WinShowType style,
-                 const JumpSetup& jump, int count, Report report) {
+                 const JumpSetup& jump, int count, float timeShare, Report report) {
   if (display) display->SetWinTweenComplete(line, false);
   if (!line.win || line.win->symbols.empty()) {
     if (report) report(nullptr);
     return;
   }
   const Ref<LineEvaluator> lineRef(line);
-  AnimateSymbols(line.win->symbols, style, jump, count, [lineRef, display, style, report = std::move(report)] {
-    LineEvaluator* finished = lineRef.get();
-    if (finished != nullptr) {
-      if (display) display->SetWinTweenComplete(*finished, true);
-      if (style == WinShowType::JumpSymbols) LineWinJumpCancel(*finished);
-    }
-    if (report) report(finished != nullptr && finished->win ? &*finished->win : nullptr);
-  });
+  AnimateSymbols(line.win->symbols, style, jump, count, timeShare,
+                 [lineRef, display, style, report = std::move(report)] {
+                   LineEvaluator* finished = lineRef.get();
+                   if (finished != nullptr) {
+                     if (display) display->SetWinTweenComplete(*finished, true);
+                     if (style == WinShowType::JumpSymbols) LineWinJumpCancel(*finished);
+                   }
+                   if (report) report(finished != nullptr && finished->win ? &*finished->win : nullptr);
+                 });
 }
 
 }  // namespace
@@ -86,16 +88,18 @@ void ShowWinSymbolsParticles(const LineEvaluator& line, bool activate) {
 }
 
 void LineWinJumps(LineEvaluator& line, const std::shared_ptr<WinLineDisplay>& display, const JumpSetup& jump,
+                  float timeShare, Report report) {
+  AnimateLine(line, display, WinShowType::JumpSymbols, jump, 0, timeShare, std::move(report));
+}
+
+void LineWinZoom(LineEvaluator& line, const std::shared_ptr<WinLineDisplay>& display, int count, float timeShare,
+                 Report report) {
+  AnimateLine(line, display, WinShowType::Zoom, {}, count, timeShare, std::move(report));
+}
+
+void LineWinLight(LineEvaluator& line, const std::shared_ptr<WinLineDisplay>& display, int flashes, float timeShare,
                   Report report) {
-  AnimateLine(line, display, WinShowType::JumpSymbols, jump, 0, std::move(report));
-}
-
-void LineWinZoom(LineEvaluator& line, const std::shared_ptr<WinLineDisplay>& display, int count, Report report) {
-  AnimateLine(line, display, WinShowType::Zoom, {}, count, std::move(report));
-}
-
-void LineWinLight(LineEvaluator& line, const std::shared_ptr<WinLineDisplay>& display, int flashes, Report report) {
-  AnimateLine(line, display, WinShowType::LightFlashing, {}, flashes, std::move(report));
+  AnimateLine(line, display, WinShowType::LightFlashing, {}, flashes, timeShare, std::move(report));
 }
 
 void LineWinZoomCancel(const LineEvaluator& line) {

@@ -28,10 +28,10 @@ struct JumpSetup {
 };
 
 // Runs one style on every present tile at once (jump copy k, from 1 in list order, draws k above
-// its tile; `count` zoom pulses or light flashes); `done` once all have finished, at once for
-// no tiles.
+// its tile; `count` zoom pulses or light flashes), each taking `timeShare` of its usual length;
+// `done` once all have finished, at once for no tiles.
 void AnimateSymbols(const std::vector<Ref<SlotSymbol>>& tiles, WinShowType style, const JumpSetup& jump, int count,
-                    std::function<void()> done);
+                    float timeShare, std::function<void()> done);
 // Stops that style on every present tile.
 void CancelSymbols(const std::vector<Ref<SlotSymbol>>& tiles, WinShowType style);
 
@@ -47,11 +47,13 @@ using Report = std::function<void(const WinData* win)>;
 void ShowWinSymbolsParticles(const LineEvaluator& line, bool activate);
 
 // Copies of the symbols jump; copy k (from 1, in the win's order) draws k above its symbol.
-// The copies are gone when it reports.
+// The copies are gone when it reports. Each animation takes `timeShare` of its usual length.
 void LineWinJumps(LineEvaluator& line, const std::shared_ptr<WinLineDisplay>& display, const JumpSetup& jump,
+                  float timeShare, Report report);
+void LineWinZoom(LineEvaluator& line, const std::shared_ptr<WinLineDisplay>& display, int count, float timeShare,
+                 Report report);
+void LineWinLight(LineEvaluator& line, const std::shared_ptr<WinLineDisplay>& display, int flashes, float timeShare,
                   Report report);
-void LineWinZoom(LineEvaluator& line, const std::shared_ptr<WinLineDisplay>& display, int count, Report report);
-void LineWinLight(LineEvaluator& line, const std::shared_ptr<WinLineDisplay>& display, int flashes, Report report);
 
 // Stop the effect on every present win symbol of the line; nothing without a win.
 void LineWinZoomCancel(const LineEvaluator& line);

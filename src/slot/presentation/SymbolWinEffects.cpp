@@ -1,5 +1,8 @@
 #include "slot/presentation/SymbolWinEffects.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Templates.h"
@@ -78,10 +81,11 @@ void SymbolWinEffects::WinJump(Callback completeCallBack, Vector3 firstPos, Vect
     if (copy) copy->transform().SetLocalScale(Vector3(v));
   };
 
+  const float share = Share();
   jumpTS = TweenSequence();
-  jumpTS.Add([copy, scale, grown = jumpGrowth * scale, delay, setScale](TweenSequence::Next next) {
+  jumpTS.Add([copy, scale, grown = jumpGrowth * scale, delay, setScale, share](TweenSequence::Next next) {
     if (!copy) return;
-    Tweens::Value(*copy, scale, grown, kJumpGrowTime)
+    Tweens::Value(*copy, scale, grown, kJumpGrowTime * share)
         .SetDelay(delay)
         .SetOnUpdate([copy, setScale](float v) {
           if (auto* renderer = copy ? copy->GetComponent<SpriteRenderer>() : nullptr) renderer->SetEnabled(true);
@@ -89,15 +93,17 @@ void SymbolWinEffects::WinJump(Callback completeCallBack, Vector3 firstPos, Vect
         })
         .SetOnComplete(std::move(next));
   });
-  jumpTS.Add([copy, firstPos](TweenSequence::Next next) {
+  jumpTS.Add([copy, firstPos, share](TweenSequence::Next next) {
     if (!copy) return;
-    Tweens::Move(*copy, firstPos, kJumpBounceTime).SetEase(EaseAnim::EaseOutBounce).SetOnComplete(std::move(next));
+    Tweens::Move(*copy, firstPos, kJumpBounceTime * share)
+        .SetEase(EaseAnim::EaseOutBounce)
+        .SetOnComplete(std::move(next));
   });
-  jumpTS.Add([this, copy, secPos, setScale](TweenSequence::Next next) {
+  jumpTS.Add([this, copy, secPos, setScale, share](TweenSequence::Next next) {
     if (!copy) return;
-    Tweens::Move(*copy, secPos, kJumpDropTime).SetEase(EaseAnim::EaseInCirc);
-    Tweens::Value(*copy, copy->transform().localScale().x, 0.0f, kJumpShrinkTime)
-        .SetDelay(kJumpShrinkDelay)
+    Tweens::Move(*copy, secPos, kJumpDropTime * share).SetEase(EaseAnim::EaseInCirc);
+    Tweens::Value(*copy, copy->transform().localScale().x, 0.0f, kJumpShrinkTime * share)
+        .SetDelay(kJumpShrinkDelay * share)
         .SetOnUpdate(setScale)
         .SetOnComplete([this, next = std::move(next)] {
           DestroyClone();
@@ -112,9 +118,9 @@ void SymbolWinEffects::WinZoom(Callback completeCallBack, float delay, int count
   localScale = transform().localScale();
   const float from = localScale.x;
   const float to = from * kZoomFactor;
-  const auto pulse = [this, delay](float a, float b) {
-    return [this, delay, a, b](TweenSequence::Next next) {
-      Tweens::Value(gameObject(), a, b, kZoomHalfPulse)
+  const auto pulse = [this, delay, halfPulse = kZoomHalfPulse * Share()](float a, float b) {
+    return [this, delay, halfPulse, a, b](TweenSequence::Next next) {
+      Tweens::Value(gameObject(), a, b, halfPulse)
           .SetEase(EaseAnim::EaseInSine)
           .SetDelay(delay)
           .SetOnUpdate([this](float v) {
@@ -147,9 +153,9 @@ void SymbolWinEffects::WinLight(Callback completeCallBack, float delay, int coun
   winLightGO = light;
   const Ref<SpriteRenderer> overlay(renderer);
   const Color recorded = renderer.color;
-  const auto fade = [this, delay, overlay](float a, float b) {
-    return [this, delay, overlay, a, b](TweenSequence::Next next) {
-      Tweens::Value(gameObject(), a, b, kLightHalfFlash)
+  const auto fade = [this, delay, overlay, halfFlash = kLightHalfFlash * Share()](float a, float b) {
+    return [this, delay, overlay, halfFlash, a, b](TweenSequence::Next next) {
+      Tweens::Value(gameObject(), a, b, halfFlash)
           .SetEase(EaseAnim::EaseInSine)
           .SetDelay(delay)
           .SetOnUpdate([overlay](float alpha) {
@@ -170,6 +176,8 @@ void SymbolWinEffects::WinLight(Callback completeCallBack, float delay, int coun
   });
   lightTS.Start(std::move(completeCallBack));
 }
+
+float SymbolWinEffects::Share() const { return std::isfinite(timeShare) ? std::clamp(timeShare, 0.0f, 1.0f) : 1.0f; }
 
 void SymbolWinEffects::WinZoomCancel() {
   blinkTS.Break();

@@ -53,6 +53,8 @@ public:
   // How much the jumping copy grows; a scene whose symbols stand close together keeps it small,
   // so a copy does not cover its neighbours.
   float jumpGrowth = 2.0f;
+  // The share of their usual length the animations started from now on take (1: as above).
+  float timeShare = 1.0f;
 
   // true: a copy of the template on the symbol, unless it already has an effect (an empty or
   // unknown template shows none); false: removes the effect.
@@ -79,6 +81,8 @@ protected:
   void OnDestroy() override { CancelAll(); }
 
 private:
+  // timeShare kept within 0..1.
+  float Share() const;
   // The tile's picture, or null on a tile without one.
   SpriteRenderer* SymbolRenderer() const;
   // A new object beside the tile, at its world position and rotation with its local scale.

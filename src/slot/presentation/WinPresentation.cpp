@@ -86,6 +86,7 @@ void WinPresentation::WinSymbolShow(WinShowType winShowType, LineWinCallback lin
                                     Callback completeCallBack) {
   ShowCallbacks callbacks{std::move(lineWinCallBack), std::move(scatterWinCallBack), std::move(jackPotWinCallBack),
                           std::move(completeCallBack)};
+  showStyle_ = winShowType;
   switch (winShowType) {
     case WinShowType::JumpSymbols: RunPass(WinShowType::JumpSymbols, std::move(callbacks)); break;
     case WinShowType::Zoom: RunContinuous(WinShowType::Zoom, std::move(callbacks)); break;
@@ -139,10 +140,14 @@ void WinPresentation::ShowLineStep(LineEvaluator& line, WinShowType style, const
     next();
   };
   switch (style) {
-    case WinShowType::JumpSymbols: LineWinSymbols::LineWinJumps(line, lineDisplay, Jump(), std::move(report)); break;
-    case WinShowType::Zoom: LineWinSymbols::LineWinZoom(line, lineDisplay, kZoomPulses, std::move(report)); break;
+    case WinShowType::JumpSymbols:
+      LineWinSymbols::LineWinJumps(line, lineDisplay, Jump(), timeShare, std::move(report));
+      break;
+    case WinShowType::Zoom:
+      LineWinSymbols::LineWinZoom(line, lineDisplay, kZoomPulses, timeShare, std::move(report));
+      break;
     case WinShowType::LightFlashing:
-      LineWinSymbols::LineWinLight(line, lineDisplay, kLightFlashes, std::move(report));
+      LineWinSymbols::LineWinLight(line, lineDisplay, kLightFlashes, timeShare, std::move(report));
       break;
   }
 }
@@ -164,10 +169,11 @@ void WinPresentation::RunPass(WinShowType style, ShowCallbacks callbacks) {
     const auto groupStep = [self, style](std::vector<Ref<SlotSymbol>> tiles, Callback reported) {
       return [self, style, tiles = std::move(tiles), reported = std::move(reported)](TweenSequence::Next next) {
         if (!self) return;
-        AnimateSymbols(tiles, style, self->Jump(), PulsesOf(style), [reported, next = std::move(next)] {
-          if (reported) reported();
-          next();
-        });
+        AnimateSymbols(tiles, style, self->Jump(), PulsesOf(style), self->timeShare,
+                       [reported, next = std::move(next)] {
+                         if (reported) reported();
+                         next();
+                       });
       };
     };
     if (!TilesOf(wins->jackPotWinSymbols).empty()) {
@@ -234,6 +240,18 @@ void WinPresentation::CancelShow(WinShowType style) {
   }
   Tweens::Cancel(contID, false);
   contID = {};
+}
+
+void WinPresentation::FinishShow() {
+  CancelShow(showStyle_);
+  WinController* wins = Wins();
+  if (wins == nullptr || !lineDisplay) return;
+  for (const Ref<LineEvaluator>& line : wins->lineBehL) {
+    if (!line || !line->IsWinningLine()) continue;
+    lineDisplay->ShowPayReadout(*line, false);
+    lineDisplay->SetWinTweenComplete(*line, true);
+    if (winLineFlashing) SetLinesLit(*line, false);
+  }
 }
 
 void WinPresentation::WinZoomCancel() { CancelShow(WinShowType::Zoom); }

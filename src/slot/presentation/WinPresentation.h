@@ -42,6 +42,9 @@ public:
   int jumpCloneSortingLayerID = -1;  // -1: the copies draw on their symbols' layer
   float jumpGrowth = 2.0f;           // how much a jumping copy grows
   bool jumpInColumns = false;        // each copy jumps in its own symbol's column (JumpSetup)
+  // The share of its length every pass started from now on takes (the spin cycle's turbo sets
+  // 0.25); the repeat period of a continuous show stays as it is.
+  float timeShare = 1.0f;
 
   // True while the running show lights lines one by one.
   bool winLineFlashing = false;
@@ -82,6 +85,11 @@ public:
   void WinLightCancel();
   void WinJumpCancel();
 
+  // Ends the show last started at once, repetition included, without any of its callbacks: its
+  // symbols are back at rest, no pay read-out shows, and the lines are as a finished first pass
+  // leaves them (lit in All mode, put out when they were lit one by one).
+  void FinishShow();
+
   // Stops every line's flashing and burn, which hides its dots.
   void HideAllLines();
   // Shows every selected line and sets every line's flashing.
@@ -103,6 +111,8 @@ private:
   void ShowLineStep(LineEvaluator& line, WinShowType style, const LineWinCallback& lineWin, TweenSequence::Next next);
   void CancelShow(WinShowType style);
   void SetLinesLit(LineEvaluator& line, bool lit);
+
+  WinShowType showStyle_ = WinShowType::JumpSymbols;  // of the show last started
 };
 
 }  // namespace Zelto

@@ -24,6 +24,12 @@ public:
   void HideAllLines() override {
     if (presentation_) presentation_->HideAllLines();
   }
+  void SetTimeShare(float share) override {
+    if (presentation_) presentation_->timeShare = share;
+  }
+  void FinishShow() override {
+    if (presentation_) presentation_->FinishShow();
+  }
   void WinSymbolShow(WinShowType winShowType, bool flashLine, LineWinCallback lineWinCallBack,
                      Callback scatterWinCallBack, Callback jackPotWinCallBack, Callback completeCallBack) override {
     if (!presentation_) {

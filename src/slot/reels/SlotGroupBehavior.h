@@ -63,16 +63,25 @@ public:
 
   // Spins to strip index nextOrderPosition in three eased phases (wind-up, main spin,
   // settle-back) and calls rotCallBack once the reel is at rest. mainRotateTimeRandomize is a
-  // fraction (0.1 = 10 %). With `simulate` set the reel lands on `simPos` instead.
+  // fraction (0.1 = 10 %). With `simulate` set the reel lands on `simPos` instead. `timeShare`
+  // (0 to 1) shortens every time of the spin, the reel's own start delay and extra main time
+  // included, to that share of its length; the random draws and the turns stay the same.
   void NextRotateCylinderEase(EaseAnim mainRotType, EaseAnim inRotType, EaseAnim outRotType, float mainRotTime,
                               float mainRotateTimeRandomize, float inRotTime, float outRotTime, float inRotAngle,
-                              float outRotAngle, std::int32_t nextOrderPosition, Callback rotCallBack);
+                              float outRotAngle, std::int32_t nextOrderPosition, Callback rotCallBack,
+                              float timeShare = 1.0f);
   // One linear turn of a whole strip, repeated until a target is given.
   void RecurRotation(float rotTime, Callback completeCallBack);
   // Gives the target of a running spin that started without one; ignored once a target is set.
   void SetNextOrder(std::int32_t r);
   // Stops the rotation where it is; no completion is called.
   void CancelRotation();
+  // Ends a spin whose target is known at once: the drum turns straight to its resting place on
+  // the target, relabelling as the spin would have, and the completion runs. False (nothing
+  // changes) when no spin runs, or while a spin started without a target has not begun its
+  // main phase towards it.
+  bool QuickStop();
+  bool Spinning() const { return spinning_; }
 
   // Relabels at most one tile: the lowest-numbered one, once it has turned away from the viewer.
   void ChangeIcon();
@@ -113,9 +122,19 @@ private:
   // Whether a tile, offset `fromAxis` from the drum's axis in world space, has turned away.
   bool TurnedAway(const Vector3& fromAxis) const;
   void RunMainPhase(EaseAnim mainRotType, float mainRotTime, float spread, float inRotAngle, float outRotAngle,
-                    Callback onDone);
+                    float timeShare, Callback onDone);
+  // Degrees the spin to nextOrderPosition_ turns downwards in all: to the target plus the whole
+  // strips of spinSpeedMultiplier.
+  float SpinTravel();
+  // The spin is at rest on its target: its completion runs.
+  void FinishSpin();
 
   std::int32_t nextOrderPosition_ = -1;
+  bool spinning_ = false;
+  std::uint32_t spinNumber_ = 0;  // spins started so far; the last is the one running
+  Callback spinDone_;             // the running spin's completion
+  double spinTurnRemaining_ = 0;  // the running spin's turn still to come, in degrees
+  bool spinTurnKnown_ = false;    // false while a spin waits for its target
   std::vector<float> symbProbabilities_;
   CylinderShape shape_;
   double cylinderAngleDeg_ = 0;

@@ -24,6 +24,7 @@ TweenHandle SlotGroupBehavior::TurnTween(float to, float time, EaseAnim ease, fl
         // Each step turns by the change since the last, so the whole tween turns exactly `to`.
         const double change = static_cast<double>(value) - static_cast<double>(previous);
         previous = value;
+        reel->spinTurnRemaining_ -= change;
         if (relabel) {
           reel->TurnAndRelabel(change);
         } else {
@@ -76,17 +77,26 @@ void SlotGroupBehavior::TurnInParts(double degrees) {
 void SlotGroupBehavior::NextRotateCylinderEase(EaseAnim mainRotType, EaseAnim inRotType, EaseAnim outRotType,
                                                float mainRotTime, float mainRotateTimeRandomize, float inRotTime,
                                                float outRotTime, float inRotAngle, float outRotAngle,
-                                               std::int32_t nextOrderPosition, Callback rotCallBack) {
+                                               std::int32_t nextOrderPosition, Callback rotCallBack, float timeShare) {
   nextOrderPosition_ = simulate ? simPos : nextOrderPosition;
+  const float share = std::isfinite(timeShare) ? std::clamp(timeShare, 0.0f, 1.0f) : 1.0f;
 
   spinStartDelay = std::clamp(spinStartDelay, 0.0f, MachineLimits::kPhaseSeconds);
   const float spread = std::clamp(static_cast<float>(spinStartRandomize) / 100.0f, 0.0f, 0.2f);
-  const float startDelay = Random::Range(spinStartDelay * (1.0f - spread), spinStartDelay * (1.0f + spread));
+  const float startDelay = Random::Range(spinStartDelay * (1.0f - spread), spinStartDelay * (1.0f + spread)) * share;
 
-  inRotTime = std::clamp(inRotTime, 0.0f, 1.0f);
-  outRotTime = std::clamp(outRotTime, 0.0f, 1.0f);
+  inRotTime = std::clamp(inRotTime, 0.0f, 1.0f) * share;
+  outRotTime = std::clamp(outRotTime, 0.0f, 1.0f) * share;
   inRotAngle = std::clamp(inRotAngle, 0.0f, 10.0f);
   outRotAngle = std::clamp(outRotAngle, 0.0f, 10.0f);
+
+  // A spin started over a running one takes its place: the sequence of the one replaced runs on,
+  // but its end no longer finishes anything.
+  const std::uint32_t spin = ++spinNumber_;
+  spinning_ = true;
+  spinDone_ = std::move(rotCallBack);
+  spinTurnKnown_ = nextOrderPosition_ != -1;
+  spinTurnRemaining_ = spinTurnKnown_ ? -static_cast<double>(SpinTravel()) : 0.0;
 
   Ref<SlotGroupBehavior> self(this);
   tS.emplace();
@@ -95,36 +105,69 @@ void SlotGroupBehavior::NextRotateCylinderEase(EaseAnim mainRotType, EaseAnim in
       reel->TurnTween(inRotAngle, inRotTime, inRotType, startDelay, false, step);
   });
   if (nextOrderPosition_ == -1) {
-    tS->Add([self, mainRotTime](TweenSequence::Next step) {
-      if (SlotGroupBehavior* reel = self.get()) reel->RecurRotation(mainRotTime, step);
+    tS->Add([self, mainRotTime, share](TweenSequence::Next step) {
+      if (SlotGroupBehavior* reel = self.get()) reel->RecurRotation(mainRotTime * share, step);
     });
   }
-  tS->Add([self, mainRotType, mainRotTime, mainRotateTimeRandomize, inRotAngle, outRotAngle](TweenSequence::Next step) {
+  tS->Add([self, mainRotType, mainRotTime, mainRotateTimeRandomize, inRotAngle, outRotAngle,
+           share](TweenSequence::Next step) {
     if (SlotGroupBehavior* reel = self.get()) {
-      reel->RunMainPhase(mainRotType, mainRotTime, mainRotateTimeRandomize, inRotAngle, outRotAngle, step);
+      reel->RunMainPhase(mainRotType, mainRotTime, mainRotateTimeRandomize, inRotAngle, outRotAngle, share, step);
     }
   });
   tS->Add([self, outRotAngle, outRotTime, outRotType](TweenSequence::Next step) {
     if (SlotGroupBehavior* reel = self.get()) reel->TurnTween(outRotAngle, outRotTime, outRotType, 0.0f, false, step);
   });
-  tS->Add([self, rotCallBack](TweenSequence::Next) {
+  tS->Add([self, spin](TweenSequence::Next) {
     SlotGroupBehavior* reel = self.get();
-    if (reel == nullptr) return;
-    reel->currOrderPosition = reel->nextOrderPosition_;
-    if (rotCallBack) rotCallBack();
+    if (reel != nullptr && reel->spinNumber_ == spin) reel->FinishSpin();
   });
   tS->Start();
 }
 
-void SlotGroupBehavior::RunMainPhase(EaseAnim mainRotType, float mainRotTime, float spread, float inRotAngle,
-                                     float outRotAngle, Callback onDone) {
-  addRotateTime = std::clamp(addRotateTime, 0.0f, MachineLimits::kPhaseSeconds);
-  const float f = std::clamp(spread, 0.0f, 0.2f);
-  const float duration = addRotateTime + Random::Range((1.0f - f) * mainRotTime, (1.0f + f) * mainRotTime);
+float SlotGroupBehavior::SpinTravel() {
   spinSpeedMultiplier = std::clamp(spinSpeedMultiplier, 0, MachineLimits::kSpinSpeedMultiplier);
   const float strip = anglePerTileDeg * static_cast<float>(symbOrder.size());
-  const float travel = GetAngleToNextSymb(nextOrderPosition_) + strip * static_cast<float>(spinSpeedMultiplier);
+  return GetAngleToNextSymb(nextOrderPosition_) + strip * static_cast<float>(spinSpeedMultiplier);
+}
+
+void SlotGroupBehavior::RunMainPhase(EaseAnim mainRotType, float mainRotTime, float spread, float inRotAngle,
+                                     float outRotAngle, float timeShare, Callback onDone) {
+  addRotateTime = std::clamp(addRotateTime, 0.0f, MachineLimits::kPhaseSeconds);
+  const float f = std::clamp(spread, 0.0f, 0.2f);
+  const float duration =
+      (addRotateTime + Random::Range((1.0f - f) * mainRotTime, (1.0f + f) * mainRotTime)) * timeShare;
+  const float travel = SpinTravel();
+  // The wind-up has turned the drum up by inRotAngle; a target given late is known only now.
+  spinTurnRemaining_ = -(static_cast<double>(travel) + static_cast<double>(inRotAngle));
+  spinTurnKnown_ = true;
   TurnTween(-(travel + outRotAngle + inRotAngle), duration, mainRotType, 0.0f, true, std::move(onDone));
+}
+
+void SlotGroupBehavior::FinishSpin() {
+  currOrderPosition = nextOrderPosition_;
+  spinning_ = false;
+  spinTurnKnown_ = false;
+  spinTurnRemaining_ = 0;
+  // Moved out first: the completion may start the next spin of this reel.
+  Callback done = std::move(spinDone_);
+  spinDone_ = {};
+  if (done) done();
+}
+
+bool SlotGroupBehavior::QuickStop() {
+  if (!spinning_ || !spinTurnKnown_) return false;
+  Tweens::Cancel(gameObject(), false);
+  if (tS) tS->Break();
+  // Downwards the tiles pass the turned-away line and take their strip symbols as in the main
+  // phase; the short way back up of a settle-back relabels nothing, as the settle-back does not.
+  if (spinTurnRemaining_ < 0) {
+    TurnAndRelabel(spinTurnRemaining_);
+  } else {
+    Turn(spinTurnRemaining_);
+  }
+  FinishSpin();
+  return true;
 }
 
 void SlotGroupBehavior::RecurRotation(float rotTime, Callback completeCallBack) {
@@ -148,6 +191,8 @@ void SlotGroupBehavior::SetNextOrder(std::int32_t r) {
 void SlotGroupBehavior::CancelRotation() {
   Tweens::Cancel(gameObject(), false);
   if (tS) tS->Break();
+  spinning_ = false;
+  spinDone_ = {};
 }
 
 void SlotGroupBehavior::OnDisable() { CancelRotation(); }

@@ -6,6 +6,8 @@
 #include "platform/log/Debug.h"
 #include "slot/SlotController.h"
 #include "slot/config/CoinProduct.h"
+#include "slot/reels/SlotGroupBehavior.h"
+#include "slot/spin/SpinOptions.h"
 #include "slot/wallet/SlotPlayer.h"
 #include "slot/win/WinController.h"
 #include "slot/win/WinDataText.h"
@@ -85,6 +87,26 @@ void SpinCycle::Request() {
   routine_ = machine_.StartRoutine(Run(spin_ + 1));
 }
 
+bool SpinCycle::QuickStop() {
+  if (state_ == SpinState::ReelsTurning) {
+    // Each reel is on its way to the stop drawn before it started, so the window and the pay
+    // are those of the full spin; the last reel to rest reports as it would have.
+    for (const Ref<SlotGroupBehavior>& reel : machine_.slotGroupsBeh) {
+      if (reel) reel->QuickStop();
+    }
+    return true;
+  }
+  if (state_ == SpinState::Presenting) {
+    services_.Presentation().FinishShow();
+    services_.Controls().FinishCountUp();
+    Advance(spin_, SpinState::Presenting, SpinState::Ending);
+    return true;
+  }
+  if (!HoldsTheMachine(state_)) return false;
+  services_.Controls().FinishCountUp();
+  return true;
+}
+
 void SpinCycle::ReleasePresentingSpin() { Advance(spin_, SpinState::Presenting, SpinState::Ending); }
 
 void SpinCycle::Enter(SpinState state) {
@@ -108,11 +130,13 @@ Routine SpinCycle::Run(std::uint32_t spin) {
   services_.Sounds().StopAllClip(true);
   services_.Sounds().SoundPlayRotation(0.0f);
   // The cycle lives in the machine: while the machine does, so does `this`.
-  machine_.RotateSlots([alive = Ref<SlotController>(&machine_), this, spin] {
-    if (!alive) return;
-    services_.Sounds().StopLoopClip();
-    Advance(spin, SpinState::ReelsTurning, SpinState::ReelsStopped);
-  });
+  machine_.RotateSlots(
+      [alive = Ref<SlotController>(&machine_), this, spin] {
+        if (!alive) return;
+        services_.Sounds().StopLoopClip();
+        Advance(spin, SpinState::ReelsTurning, SpinState::ReelsStopped);
+      },
+      SpinOptions::TimeShare());
   while (state_ == SpinState::ReelsTurning) co_await *machine_.wfs0_2;
 
   bool hasLineWin = false;
@@ -179,7 +203,8 @@ Routine SpinCycle::PayWinningSpin(std::uint32_t spin, JackPotType jackPotType) {
   const std::int32_t winLinesCount = winController.GetWinLinesCount();
   if (freeSpins > 0) {
     const bool paidCoins = winCoins > 0 || jackPotCoins > 0;
-    services_.Sounds().SoundPlayWinFreeSpin(paidCoins ? kFreeSpinSoundDelayAfterCoins : 0.0f);
+    services_.Sounds().SoundPlayWinFreeSpin(paidCoins ? kFreeSpinSoundDelayAfterCoins * SpinOptions::TimeShare()
+                                                      : 0.0f);
   }
   player->AddFreeSpins(freeSpins);
   machine_.playFreeSpins = player->AutoPlayFreeSpins() && player->HasFreeSpin();
@@ -200,6 +225,7 @@ Routine SpinCycle::PayWinningSpin(std::uint32_t spin, JackPotType jackPotType) {
   Settle(*player);
   Enter(SpinState::Presenting);
   if (!machine_.playFreeSpins) machine_.SetInputActivity(true);
+  services_.Presentation().SetTimeShare(SpinOptions::TimeShare());
   services_.Presentation().WinSymbolShow(
       machine_.winShowType, machine_.winLineFlashing == WinLineFlashing::Sequenced,
       [](const WinData& win) { Debug::Log("lineWin : " + ToString(win)); }, {}, {},

@@ -32,6 +32,11 @@ public:
   // Requests one spin; ignored while a spin holds the machine, refused with a message when no
   // line is selected or neither a free spin nor the bet can be taken.
   void Request();
+  // A press that hurries the spin under way: while the reels turn they come to rest on their
+  // stops at once; while the wins are paid the count-up shows its final figure; while they are
+  // presented the show ends, with the final figures shown, and the spin ends. False when no
+  // spin is under way (the press is then a request).
+  bool QuickStop();
 
 private:
   // From the start of the spin to its end, as a routine run by the machine.

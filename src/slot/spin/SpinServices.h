@@ -62,6 +62,8 @@ class ISpinControls {
 public:
   virtual ~ISpinControls() = default;
   virtual void SetWinInfo(int coins) { (void)coins; }
+  // A count-up of the info line still running jumps to the amount it counts to.
+  virtual void FinishCountUp() {}
   // Returns the spin button to single mode, which clears the machine's auto mode.
   virtual void ResetAuto() {}
   // Every HUD button, the spin button included.
@@ -85,6 +87,11 @@ public:
   virtual void WinZoomCancel() {}
   virtual void WinLightCancel() {}
   virtual void HideAllLines() {}
+  // The share of their length the shows started from now on take (1: as configured).
+  virtual void SetTimeShare(float share) { (void)share; }
+  // Ends the show under way at once, its repetition included, without its callbacks: every
+  // symbol is back at rest and the lines are left as a finished first pass leaves them.
+  virtual void FinishShow() {}
   // Shows every win once, then calls `completeCallBack`; a cancel before that means the
   // completion is never called. With nothing to present the show is over at once.
   virtual void WinSymbolShow(WinShowType winShowType, bool flashLine, LineWinCallback lineWinCallBack,

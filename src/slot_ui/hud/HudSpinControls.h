@@ -18,6 +18,9 @@ public:
   void SetWinInfo(int coins) override {
     if (SlotMenuController* hud = hud_.get()) hud->SetWinInfo(coins);
   }
+  void FinishCountUp() override {
+    if (SlotMenuController* hud = hud_.get()) hud->FinishCountUp();
+  }
   void ResetAuto() override {
     if (SlotMenuController* hud = hud_.get()) hud->ResetAuto();
   }

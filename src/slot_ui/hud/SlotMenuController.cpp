@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "slot/SlotController.h"
+#include "slot/spin/SpinOptions.h"
 #include "slot/wallet/SlotPlayer.h"
 #include "slot_ui/lines/LinesController.h"
 #include "slot_ui/popups/SlotGuiController.h"
@@ -145,7 +146,7 @@ void SlotMenuController::SetWinInfo(std::int32_t coins) {
     const std::int32_t to = winCoins;
     // The tween runs over the share of the count-up done rather than over the coins: a float
     // holds whole coins only up to 2^24, and its last update (exactly 1) lands on the win itself.
-    coinsTweenId = Tweens::Value(gameObject(), 0.0f, 1.0f, winCoinsTweenTime)
+    coinsTweenId = Tweens::Value(gameObject(), 0.0f, 1.0f, winCoinsTweenTime * SpinOptions::TimeShare())
                        .SetOnUpdate([self, from, to](float done) {
                          SlotMenuController* hud = self.get();
                          if (hud == nullptr) return;
@@ -155,6 +156,14 @@ void SlotMenuController::SetWinInfo(std::int32_t coins) {
                        .id();
   }
   RefreshInfo();
+}
+
+void SlotMenuController::FinishCountUp() {
+  if (!Tweens::IsTweening(coinsTweenId)) return;
+  Tweens::Cancel(coinsTweenId, false);
+  coinsTweenId = {};
+  oldWinCoins = winCoins;
+  Show(InfoText, winCoins);
 }
 
 void SlotMenuController::ResetAuto() {

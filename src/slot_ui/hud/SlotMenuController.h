@@ -64,7 +64,10 @@ public:
   // --- Called by the spin cycle
   // 0 at a spin start (back to the hint); the amount won when a spin pays, counted up from
   // what the line showed before.
+  // With turbo on the count-up takes that share of winCoinsTweenTime.
   void SetWinInfo(std::int32_t coins);
+  // A count-up still running shows its final amount at once.
+  void FinishCountUp();
   void ResetAuto();
   void SetControlActivity(bool activity);
   // The same, then the spin button alone gets `startButtonAcivity`.

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "slot_ui/autoplay/PlaySession.h"
+#include "slot_ui/popups/SwitchLook.h"
 #include "slot_ui/sound/SlotSoundController.h"
 
 namespace Zelto {
@@ -57,12 +58,8 @@ void SettingsMenuController::ShowVolume(float soundVolume) {
 }
 
 void SettingsMenuController::ShowMusic(bool musicOn) {
-  if (Text* caption = musicCaption.get()) caption->text = musicOn ? kMusicOnCaption : kMusicOffCaption;
-  Button* button = musicButton.get();
-  if (button == nullptr) return;
-  const Sprite& picture = musicOn ? musicOnSprite : musicOffSprite;
-  if (auto* image = button->gameObject().GetComponent<Image>()) image->sprite = picture;
-  button->SetBaseSprite(picture);
+  const SwitchLook look{musicOnSprite, musicOffSprite, kMusicOnCaption, kMusicOffCaption};
+  look.Show(musicOn, musicButton, musicCaption);
 }
 
 }  // namespace Zelto

@@ -75,10 +75,11 @@ struct ReelRig {
   // Spins with the machine's default phases (optionally changed) and runs frames until the
   // reel reports rest or `limit` seconds pass; returns how often the completion ran.
   int Spin(std::int32_t target, const ReelPhases& p = {}, double limit = 20.0,
-           const std::function<void()>& eachFrame = {}) {
+           const std::function<void()>& eachFrame = {}, float timeShare = 1.0f) {
     int completions = 0;
-    reel->NextRotateCylinderEase(p.mainType, p.inType, p.outType, p.mainTime, p.mainRandomize, p.inTime, p.outTime,
-                                 p.inAngle, p.outAngle, target, [&completions] { ++completions; });
+    reel->NextRotateCylinderEase(
+        p.mainType, p.inType, p.outType, p.mainTime, p.mainRandomize, p.inTime, p.outTime, p.inAngle, p.outAngle,
+        target, [&completions] { ++completions; }, timeShare);
     for (double t = 0; t < limit && completions == 0; t += 1.0 / 60.0) {
       engine.Frame();
       if (eachFrame) eachFrame();

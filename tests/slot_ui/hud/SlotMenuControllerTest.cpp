@@ -3,6 +3,7 @@
 #include <string>
 
 #include "HudRig.h"
+#include "slot/spin/SpinOptions.h"
 
 using namespace Zelto;
 
@@ -114,6 +115,34 @@ TEST_P(SlotHudInstantCountUp, EndsOnItsFirstUpdate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ZeroOrNegative, SlotHudInstantCountUp, ::testing::Values(0.0f, -2.0f));
+
+// A press that hurries the spin shows the amount at once, and the same spin's next amount counts
+// on from it; with turbo the count-up takes a quarter of its time.
+TEST(SlotHud, AFinishedCountUpShowsItsAmountAndTurboCountsInAQuarter) {
+  HudRig rig;
+  rig.wallet->SetSelectedLinesCount(1);
+  const std::string hint = rig.Info();
+  rig.hud->FinishCountUp();  // nothing counting: the line stays as it is
+  EXPECT_EQ(rig.Info(), hint);
+  rig.hud->SetWinInfo(800);
+  rig.Step(0.2);
+  EXPECT_LT(Shown(rig.hud->InfoText), 800);
+  rig.hud->FinishCountUp();
+  EXPECT_EQ(rig.Info(), "800");
+  rig.Step(1.0);
+  EXPECT_EQ(rig.Info(), "800") << "the stopped count-up writes nothing more";
+  rig.hud->SetWinInfo(1000);
+  rig.Frame();
+  EXPECT_GE(Shown(rig.hud->InfoText), 800);
+
+  SpinOptions::Set(SpinOption::Turbo, true);
+  rig.hud->SetWinInfo(0);
+  rig.hud->SetWinInfo(400);
+  rig.Step(0.2);
+  EXPECT_LT(Shown(rig.hud->InfoText), 400);
+  rig.Step(0.1);
+  EXPECT_EQ(rig.Info(), "400");
+}
 
 TEST(SlotHud, LevelBarAnimatesUpwardsAndJumpsDown) {
   HudRig rig;
