@@ -4,10 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <string>
 
+#include "BenchFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/fs/AtomicFile.h"
 #include "platform/settings/Settings.h"
@@ -30,24 +30,6 @@ SettingValues ManyValues(int count) {
   return values;
 }
 
-// A folder of its own under the system's temporary folder, removed at the end.
-class BenchFolder {
-public:
-  BenchFolder() : path_(std::filesystem::temp_directory_path() / ("settings_bench_" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(path_);
-  }
-  ~BenchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  BenchFolder(const BenchFolder&) = delete;
-  BenchFolder& operator=(const BenchFolder&) = delete;
-  std::filesystem::path operator/(const char* name) const { return path_ / name; }
-
-private:
-  std::filesystem::path path_;
-};
-
 void DecodeManyKeys(benchmark::State& state) {
   const std::string text = EncodeSettings(ManyValues(static_cast<int>(state.range(0))));
   for (auto _ : state) {
@@ -58,7 +40,7 @@ void DecodeManyKeys(benchmark::State& state) {
 }
 
 void OpenManyKeys(benchmark::State& state) {
-  BenchFolder folder;
+  BenchFolder folder("settings_bench");
   const auto file = folder / "settings.json";
   if (!AtomicFile::Write(file, EncodeSettings(ManyValues(static_cast<int>(state.range(0)))))) {
     state.SkipWithError("cannot write the settings file");
@@ -73,7 +55,7 @@ void OpenManyKeys(benchmark::State& state) {
 
 // Every key changes within one frame; the frame's end writes the file once.
 void WriteBurstInOneFrame(benchmark::State& state) {
-  BenchFolder folder;
+  BenchFolder folder("settings_bench");
   Engine engine;
   engine.settings().Open(folder / "settings.json");
   const int count = static_cast<int>(state.range(0));

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/Result.h"
-#include "server/SqliteDatabase.h"
+#include "platform/db/SqliteDatabase.h"
 
 // Commits the writes of many threads together. With synchronous=FULL every commit waits for a
 // flush to disk, and one commit at a time would hold every writer to one flush each: here each

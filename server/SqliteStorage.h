@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "server/SqliteDatabase.h"
+#include "platform/db/SqliteDatabase.h"
 #include "server/SqliteGroupCommit.h"
 #include "server/Storage.h"
 

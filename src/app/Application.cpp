@@ -24,6 +24,8 @@
 #include "platform/settings/Settings.h"
 #include "platform/time/ServerTimeClock.h"
 #include "platform/time/Time.h"
+#include "slot/history/HistoryCsv.h"
+#include "slot/history/SpinHistory.h"
 
 namespace {
 
@@ -128,6 +130,15 @@ int RunApplication(int argc, char** argv) {
     return 1;
   }
   OpenLogFile(options.dataDir);
+  const std::filesystem::path historyFile = options.dataDir / "history.sqlite";
+  if (!options.exportHistory.empty()) {
+    if (const auto exported = Zelto::ExportHistoryCsv(historyFile, options.exportHistory); !exported) {
+      std::cerr << "slots: cannot export the spin history: " << exported.Error().ToString() << "\n";
+      return 1;
+    }
+    std::cout << "slots: the spin history is in " << options.exportHistory.string() << "\n";
+    return 0;
+  }
   if (options.assetsDir == SLOTS_ASSETS_DIR) {
     Resources::SetRoots({options.assetsDir, SLOTS_BUILT_ASSETS_DIR});
   } else {
@@ -140,6 +151,9 @@ int RunApplication(int argc, char** argv) {
   int code = 0;
   // Outlives the engine: the scenes' teardown may still send requests to it.
   const std::unique_ptr<EmbeddedServer> server = StartEmbeddedServer(options);
+  // Outlives the engine too: a spin that settles as the game quits is still written.
+  Zelto::SpinHistory history(historyFile);
+  const Zelto::ScopedSpinHistory installedHistory(history);
   {
     // The scenes' art comes from the SDL rasterizer, which needs no display: headless runs draw
     // the same sprites as the window. What it draws is kept in the data directory, so a start

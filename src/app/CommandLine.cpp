@@ -50,6 +50,8 @@ std::variant<AppOptions, AppExit> ParseCommandLine(const std::vector<std::string
       ->check(CLI::ExistingFile);
   app.add_option("--screenshot", options.screenshot, "Write the last frame as PNG when the game quits");
   app.add_option("--art-sheet", options.artSheet, "Write every art asset into one PNG contact sheet and quit");
+  app.add_option("--export-history", options.exportHistory,
+                 "Write the spin history kept in the data folder to this CSV file and quit");
   app.add_flag("--verbose", options.verbose,
                "Print the debug log lines on the terminal too (they always go to slots.log in the data folder)");
   app.add_option("--server-url", options.serverUrl,

@@ -8,18 +8,19 @@
 
 // What the player or a test asked for on the command line.
 struct AppOptions {
-  bool headless = false;             // manual clock, off-screen drawing, no display needed
-  std::optional<int> frames;         // stop after this many frames
-  int fps = 60;                      // target frame rate; headless, the manual clock's rate
-  std::filesystem::path dataDir;     // stored settings and local server data
-  std::filesystem::path assetsDir;   // resource root: machines, tables and the rest
-  std::string scene;                 // scene to start in instead of the start scene
-  std::filesystem::path script;      // automation script to play; the game quits when it ends
-  std::filesystem::path screenshot;  // PNG of the last frame, written when the game quits
-  std::filesystem::path artSheet;    // write every art asset into one PNG and quit
-  bool verbose = false;              // debug log lines on the terminal too, not only in the log file
-  std::string serverUrl;             // the game server's base URL; empty: start the embedded one
-  int width = 1280;                  // window (or off-screen surface) size in pixels
+  bool headless = false;                // manual clock, off-screen drawing, no display needed
+  std::optional<int> frames;            // stop after this many frames
+  int fps = 60;                         // target frame rate; headless, the manual clock's rate
+  std::filesystem::path dataDir;        // stored settings and local server data
+  std::filesystem::path assetsDir;      // resource root: machines, tables and the rest
+  std::string scene;                    // scene to start in instead of the start scene
+  std::filesystem::path script;         // automation script to play; the game quits when it ends
+  std::filesystem::path screenshot;     // PNG of the last frame, written when the game quits
+  std::filesystem::path artSheet;       // write every art asset into one PNG and quit
+  std::filesystem::path exportHistory;  // write the spin history of the data folder as CSV and quit
+  bool verbose = false;                 // debug log lines on the terminal too, not only in the log file
+  std::string serverUrl;                // the game server's base URL; empty: start the embedded one
+  int width = 1280;                     // window (or off-screen surface) size in pixels
   int height = 720;
 };
 

@@ -77,8 +77,16 @@ public:
   void RunSlots() { spinCycle_.Request(); }
   // Starts every reel towards the stop drawn for it now; rotCallBack runs once, when the last
   // reel has come to rest (at once without reels). The reels' times take `timeShare` (0 to 1)
-  // of their length.
-  void RotateSlots(std::function<void()> rotCallBack, float timeShare = 1.0f);
+  // of their length. With `forcedStops` every reel lands on its stop there instead, whatever its
+  // own simulation setting says.
+  void RotateSlots(std::function<void()> rotCallBack, float timeShare = 1.0f,
+                   const std::vector<std::int32_t>* forcedStops = nullptr);
+  // --- History
+  // Every settled spin goes to `recorder` (the scene hands it to the spin history).
+  void SetSpinRecorder(SpinCycle::Recorder recorder) { spinCycle_.SetRecorder(std::move(recorder)); }
+  // Plays a recorded spin again without taking or paying anything (see SpinCycle::Replay).
+  bool ReplaySpin(const SpinRecord& spin) { return spinCycle_.Replay(spin); }
+  bool Replaying() const { return spinCycle_.Replaying(); }
   // Grows each jackpot in use by its per-spin increment (see JackpotBank).
   void IncreaseJackPots();
   // Unlocks (true) or locks (false) the player's controls for the state of the spin.

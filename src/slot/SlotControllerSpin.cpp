@@ -1,5 +1,6 @@
 // The machine's spin operations; the spin itself runs in its SpinCycle.
 #include <string>
+#include <utility>
 
 #include "platform/log/Debug.h"
 #include "platform/tween/ParallelTween.h"
@@ -18,20 +19,25 @@ void SlotController::SpinPress() {
 
 bool SlotController::QuickStop() { return SpinOptions::QuickStop() && spinCycle_.QuickStop(); }
 
-void SlotController::RotateSlots(std::function<void()> rotCallBack, float timeShare) {
+void SlotController::RotateSlots(std::function<void()> rotCallBack, float timeShare,
+                                 const std::vector<std::int32_t>* forcedStops) {
   static const std::vector<std::int32_t> kNoStops;
-  const std::vector<std::int32_t>& stops = rng ? rng->GetRandSymbols() : kNoStops;
+  const std::vector<std::int32_t>& stops = forcedStops ? *forcedStops : rng ? rng->GetRandSymbols() : kNoStops;
   if (debugPredictSymbols && !slotGroupsBeh.empty()) LogPredictedSymbols(stops);
 
   ParallelTween reels;
+  const bool forced = forcedStops != nullptr;
   for (std::size_t i = 0; i < slotGroupsBeh.size(); ++i) {
     const Ref<SlotGroupBehavior> reel = slotGroupsBeh[i];
     const std::int32_t stop = i < stops.size() ? stops[i] : 0;
-    reels.Add([this, reel, stop, timeShare](ParallelTween::Done done) {
+    reels.Add([this, reel, stop, timeShare, forced](ParallelTween::Done done) {
       if (!reel) return done();  // a missing reel has nothing to turn
+      // The reel reads its simulation setting as it starts: a forced stop sets it aside for that.
+      const bool simulate = std::exchange(reel->simulate, reel->simulate && !forced);
       reel->NextRotateCylinderEase(mainRotateType, inRotType, outRotType, mainRotateTime,
                                    static_cast<float>(mainRotateTimeRandomize) / 100.0f, inRotTime, outRotTime,
                                    inRotAngle, outRotAngle, stop, std::move(done), timeShare);
+      reel->simulate = simulate;
     });
   }
   reels.Start(std::move(rotCallBack));

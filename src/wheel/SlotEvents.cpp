@@ -18,9 +18,6 @@ namespace Zelto {
 
 namespace {
 
-// A scatter win of this many symbols is worth one whole level.
-constexpr float kLevelProgressOfScatter = 100.0f;
-
 struct NamedHandler {
   std::string_view name;
   void (SlotEvents::*handler)();
@@ -54,12 +51,12 @@ void SlotEvents::StartFortuneWheel() {
 
 void SlotEvents::Scatter_3() {
   Debug::Log("-------------- Scatter 3 win --------------------");
-  if (SlotPlayer* wallet = SlotPlayer::Instance()) wallet->AddLevelProgress(kLevelProgressOfScatter);
+  if (SlotPlayer* wallet = SlotPlayer::Instance()) wallet->AddLevelProgress(kScatterLevelProgress);
 }
 
 void SlotEvents::Scatter_5() {
   Debug::Log("-------------- Scatter 5 win --------------------");
-  if (SlotPlayer* wallet = SlotPlayer::Instance()) wallet->AddLevelProgress(kLevelProgressOfScatter);
+  if (SlotPlayer* wallet = SlotPlayer::Instance()) wallet->AddLevelProgress(kScatterLevelProgress);
   if (SlotSoundController* sounds = SlotSoundController::Instance()) sounds->SoundPlayWinCoins(0.0f);
 }
 

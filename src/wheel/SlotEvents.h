@@ -20,6 +20,8 @@ class SlotEvents final : public Component {
 public:
   // The one made last.
   static SlotEvents* Instance() { return m_Instance; }
+  // What Scatter_3 and Scatter_5 add to the level progress: one whole level.
+  static constexpr float kScatterLevelProgress = 100.0f;
 
   Ref<ZeltoFW::MiniGameInstantiator> Instantiator;
   bool autoStartMiniGame = true;

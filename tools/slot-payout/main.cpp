@@ -1,5 +1,6 @@
 // slot-payout MACHINE.json [--report] [--analytic] [--exhaustive] [--plain] [--random N] [--seed S]
 //             [--threads T] [--bet B] [--max-seconds S] [--json] [--log]
+// slot-payout --economy ECONOMY.json [--threads T] [--json]
 //
 // Balancing figures of a machine file: symbol probabilities and the pay-table report, the exact
 // payout from the reels' distributions or over every stop combination, jackpot figures, and a
@@ -19,6 +20,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "EconomyRun.h"
 #include "PayoutOutput.h"
 #include "platform/log/Debug.h"
 #include "slot/config/MachineFile.h"
@@ -45,6 +47,7 @@ struct Options {
   double maxSeconds = 600;
   bool json = false;
   bool log = false;
+  std::string economy;
 
   bool AnyPart() const { return report || analytic || exhaustive || random; }
 };
@@ -168,7 +171,8 @@ Result<void> Run(const Options& options) {
 int main(int argc, char** argv) {
   CLI::App app{"Payout calculator and pay-table report of a slot machine file"};
   Options options;
-  app.add_option("machine", options.file, "machine file (JSON)")->required();
+  app.add_option("machine", options.file, "machine file (JSON)");
+  app.add_option("--economy", options.economy, "coins returned per coin bet with the game's gifts (economy file)");
   app.add_flag("--report", options.report, "symbol probabilities and the pay-table report");
   app.add_flag("--analytic", options.analytic,
                "exact payout figures, standard deviation and jackpot figures from the reels' distributions");
@@ -188,6 +192,11 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
   // The calculator's log lines go to stderr only on request; warnings and errors always do.
   Debug::SetStderrShowsLogs(options.log);
+  if (!options.economy.empty()) return RunEconomy(options.economy, options.json, options.threads);
+  if (options.file.empty()) {
+    std::cerr << "slot-payout: a machine file (or --economy FILE) is required\n";
+    return 2;
+  }
   const Result<void> done = Run(options);
   if (!done) {
     std::cerr << "slot-payout: " << done.Error().ToString() << "\n";

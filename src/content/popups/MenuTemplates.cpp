@@ -46,19 +46,22 @@ GameObject& BuildMainMenuWindow() {
   menu.SUPPORT_URL = Settings::GetString(kSupportUrlSetting);
   AddTitle(shell, "MENU");
   const Ref<Zelto::MainMenuController> self(&menu);
-  const Vector2 size{400.0f, 100.0f};
-  CandyButton(shell.panel, "rateButton", "RATE US", ArtHue::Gold, {0.0f, 130.0f}, size, [self] {
+  const Vector2 size{400.0f, 92.0f};
+  CandyButton(shell.panel, "rateButton", "RATE US", ArtHue::Gold, {0.0f, 172.0f}, size, [self] {
     if (self) self->RateUsButton_Click();
   });
-  CandyButton(shell.panel, "settingsButton", "SETTINGS", ArtHue::Blue, {0.0f, 0.0f}, size, [self] {
+  CandyButton(shell.panel, "settingsButton", "SETTINGS", ArtHue::Blue, {0.0f, 62.0f}, size, [self] {
     if (self) self->SettingsButton_Click();
   });
-  CandyButton(shell.panel, "aboutButton", "ABOUT", ArtHue::Purple, {0.0f, -130.0f}, size, [] {
+  CandyButton(shell.panel, "historyButton", "HISTORY", ArtHue::Green, {0.0f, -48.0f}, size, [self] {
+    if (self) self->HistoryButton_Click();
+  });
+  CandyButton(shell.panel, "aboutButton", "ABOUT", ArtHue::Purple, {0.0f, -158.0f}, size, [] {
     if (auto* gui = Zelto::SlotGuiController::Instance())
       gui->ShowMessageAbout(
           std::string("SLOTS ") + GameVersion(), kAboutText, nullptr, [] {}, nullptr);
   });
-  CandyButton(shell.panel, "closeMenuButton", "CLOSE", ArtHue::Red, {0.0f, -260.0f}, {300.0f, 88.0f}, [self] {
+  CandyButton(shell.panel, "closeMenuButton", "CLOSE", ArtHue::Red, {0.0f, -272.0f}, {300.0f, 84.0f}, [self] {
     if (self) self->CloseWindow();
   });
   return shell.root;

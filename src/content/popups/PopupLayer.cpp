@@ -37,6 +37,7 @@ Zelto::SlotGuiController& AddPopupLayer(Scene& scene) {
   gui.BigWinPrefab = kBigWin;
   gui.DailyRewardPrefab = kDailyReward;
   gui.ShopWindowPrefab = kShop;
+  gui.HistoryWindowPrefab = kHistory;
   gui.MiniJackpotPrefab = kMiniJackpot;
   gui.MaxiJackpotPrefab = kMaxiJackpot;
   gui.MegaJackpotPrefab = kMegaJackpot;

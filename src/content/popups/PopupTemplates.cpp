@@ -28,6 +28,7 @@ void RegisterPopupTemplates() {
   RegisterOnce(kLevelXP, BuildLevelXPWindow);
   RegisterOnce(kShop, ShopContent::BuildShopWindow);
   RegisterOnce(ShopContent::kShopTilePath, ShopContent::BuildShopTile);
+  RegisterOnce(kHistory, BuildHistoryWindow);
   RegisterOnce(kPayTable, BuildPayTableWindow);
   RegisterOnce(kAutoplay, BuildAutoplayWindow);
   RegisterOnce(kRealityCheck, BuildRealityCheckWindow);

@@ -12,6 +12,7 @@ inline constexpr const char* kBigDeal = "Popups/BigDeal";
 inline constexpr const char* kBigWin = "Popups/BigWin";
 inline constexpr const char* kDailyReward = "Popups/DailyReward";
 inline constexpr const char* kShop = "Popups/Shop";
+inline constexpr const char* kHistory = "Popups/History";
 inline constexpr const char* kMiniJackpot = "Popups/MiniJackpot";
 inline constexpr const char* kMaxiJackpot = "Popups/MaxiJackpot";
 inline constexpr const char* kMegaJackpot = "Popups/MegaJackpot";

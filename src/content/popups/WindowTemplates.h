@@ -26,3 +26,5 @@ GameObject& BuildPayLineCell();
 // Autoplay (AutoplayTemplates.cpp):
 GameObject& BuildAutoplayWindow();
 GameObject& BuildRealityCheckWindow();
+// The spin history (HistoryTemplates.cpp):
+GameObject& BuildHistoryWindow();

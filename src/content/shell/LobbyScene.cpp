@@ -107,8 +107,9 @@ constexpr std::array kMachines{
     MachineEntry{{ESceneType::Slot_12321, "DIAMOND", ArtHue::Gold}, &LobbyController::LoadSceneSlot_12321},
 };
 
-// A week of daily rewards; the eighth day starts the list again.
-constexpr std::array kDailyRewards{500, 1000, 1500, 2000, 3000, 5000, 10000};
+// A week of daily rewards; the eighth day starts the list again. Sized with
+// `slot-payout --economy assets/economy/shipped.json`, which states them too.
+constexpr std::array kDailyRewards{25, 50, 75, 100, 150, 250, 500};
 
 constexpr int kAvatarPixels = 116;
 
@@ -475,3 +476,5 @@ void BuildLobbyScene(Scene& scene) {
   scene.CreateGameObject("SetCamera").AddComponent<SetCamera>();  // the popups through the UI camera
   AddLoadingScreen(scene);
 }
+
+std::span<const int> DailyRewards() { return kDailyRewards; }

@@ -11,6 +11,7 @@
 #include "content/shell/PersistentServices.h"
 #include "content/slots/AutoplayContent.h"
 #include "content/slots/CelebrationContent.h"
+#include "content/slots/HistoryContent.h"
 #include "content/slots/HudContent.h"
 #include "content/slots/PayLinesContent.h"
 #include "content/slots/SlotArt.h"
@@ -246,4 +247,5 @@ void BuildSlotScene(Scene& scene, std::string_view sceneName, const SlotSceneLoo
   BuildAutoplay(scene, controller, BuildHud(scene, controller, machine, look.theme));
   // Last: the spin cycle gets the popups, HUD and presentation built above.
   WireSpinCycle(scene, controller);
+  BuildSpinHistory(scene, controller, sceneName);
 }

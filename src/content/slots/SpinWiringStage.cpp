@@ -1,5 +1,6 @@
 #include "content/slots/SpinWiringStage.h"
 
+#include "content/slots/HistoryContent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "shell/stage/ClipPlayer.h"
@@ -52,4 +53,12 @@ void SpinStage::SetFreeBonusButtonEnabled(bool enabled) {
 bool SpinStage::MiniGameStarted() const {
   const Zelto::SlotEvents* events = Zelto::SlotEvents::Instance();
   return events != nullptr && events->MiniGameStarted();
+}
+
+void SpinStage::ShowReplayBanner(bool shown) {
+  if (!machine_) return;
+  // The banner waits hidden, where the scene's Find does not look: it is reached through its canvas.
+  GameObject* canvas = machine_->gameObject().scene().Find(kReplayCanvasName);
+  Transform* banner = canvas != nullptr ? canvas->transform().Find(kReplayBannerName) : nullptr;
+  if (banner != nullptr) banner->gameObject().SetActive(shown);
 }

@@ -22,6 +22,8 @@ public:
   Routine JackpotCelebration() override;
   // While the scene's slot events show the prize wheel.
   bool MiniGameStarted() const override;
+  // The scene's replay banner object, when it has one.
+  void ShowReplayBanner(bool shown) override;
 
 private:
   Ref<Zelto::SlotController> machine_;

@@ -46,9 +46,10 @@ constexpr int kLamps = 24;
 constexpr float kHubSize = 3.0f;
 constexpr float kPixelsPerUnit = 64.0f;
 
-constexpr std::array kPrizes{WheelPrize{5000, false},  WheelPrize{500, false},  WheelPrize{2500, false},
-                             WheelPrize{1000, false},  WheelPrize{25000, true}, WheelPrize{2000, false},
-                             WheelPrize{10000, false}, WheelPrize{100000, true}};
+// Sized with `slot-payout --economy assets/economy/shipped.json`, which states them too.
+constexpr std::array kPrizes{WheelPrize{50, false},  WheelPrize{10, false}, WheelPrize{25, false},
+                             WheelPrize{15, false},  WheelPrize{250, true}, WheelPrize{20, false},
+                             WheelPrize{100, false}, WheelPrize{1000, true}};
 
 int Pixels(float units) { return static_cast<int>(units * kPixelsPerUnit); }
 

@@ -11,6 +11,7 @@
 #include "slot/payout/LineOutcomeTable.h"
 #include "slot/payout/PayoutMachine.h"
 #include "slot/payout/WinCalc.h"
+#include "slot/payout/WinShapes.h"
 
 namespace Zelto {
 
@@ -71,7 +72,7 @@ public:
   }
 
   // Every combination whose prefix is task `task`.
-  void RunTask(std::size_t task, ComboTally& tally, std::vector<std::size_t>& accumulators,
+  void RunTask(std::size_t task, ComboTally& tally, WinShapes* shapes, std::vector<std::size_t>& accumulators,
                std::vector<std::int32_t>& live) const {
     accumulators.assign((reels_ + 1) * lines_, 0);
     std::size_t scatter = 0;
@@ -82,8 +83,10 @@ public:
       AddReel(r - 1, stop, prefix, prefix);
       scatter += static_cast<std::size_t>(scatters_[r - 1][stop]);
     }
-    Descend(PrefixReels(), accumulators, scatter, tally, live);
+    Descend(PrefixReels(), accumulators, scatter, tally, shapes, live);
   }
+
+  std::int32_t WindowPositions() const { return static_cast<std::int32_t>(scatterOutcomes_.size()) - 1; }
 
 private:
   void AddReel(std::size_t reel, std::size_t stop, const std::size_t* from, std::size_t* to) const {
@@ -93,20 +96,20 @@ private:
 
   // Reels before the last: one level of accumulators per reel.
   void Descend(std::size_t reel, std::vector<std::size_t>& accumulators, std::size_t scatter, ComboTally& tally,
-               std::vector<std::int32_t>& live) const {
+               WinShapes* shapes, std::vector<std::int32_t>& live) const {
     const std::size_t* level = accumulators.data() + reel * lines_;
     if (reel + 1 == reels_) {
-      LastReel(level, scatter, tally, live);
+      LastReel(level, scatter, tally, shapes, live);
       return;
     }
     std::size_t* next = accumulators.data() + (reel + 1) * lines_;
     for (std::size_t stop = 0; stop < stops_[reel]; ++stop) {
       AddReel(reel, stop, level, next);
-      Descend(reel + 1, accumulators, scatter + static_cast<std::size_t>(scatters_[reel][stop]), tally, live);
+      Descend(reel + 1, accumulators, scatter + static_cast<std::size_t>(scatters_[reel][stop]), tally, shapes, live);
     }
   }
 
-  void LastReel(const std::size_t* bases, std::size_t scatter, ComboTally& tally,
+  void LastReel(const std::size_t* bases, std::size_t scatter, ComboTally& tally, WinShapes* shapes,
                 std::vector<std::int32_t>& live) const {
     const std::size_t last = reels_ - 1;
     const auto base = static_cast<std::size_t>(table_.Base());
@@ -117,6 +120,7 @@ private:
     const std::size_t stops = stops_[last];
     if (live.empty() && !scatterReachable_[scatter]) {
       tally.AddEmpty(static_cast<std::int64_t>(stops));
+      if (shapes != nullptr) shapes->Add(0, 0, static_cast<std::int64_t>(stops));
       return;
     }
     const std::uint16_t* entries = table_.Entries().data();
@@ -127,19 +131,21 @@ private:
     for (std::size_t stop = 0; stop < stops; ++stop) {
       const std::size_t* contribution = contributions + stop * lines_;
       std::int64_t pay = 0, freeSpins = 0, payMult = 1;
-      bool lineWin = false;
+      std::int32_t winLines = 0;
       for (std::int32_t line : live) {
         const std::uint16_t entry = entries[bases[line] + contribution[line]];
         if (entry == 0) continue;
         const LineOutcomeTable::Outcome& outcome = outcomes[entry];
-        lineWin = true;
+        ++winLines;
         pay += outcome.pay;
         freeSpins += outcome.freeSpins;
         // Both within the coin range, so the product fits; most rows multiply by 1.
         if (outcome.payMult != 1) payMult = SaturateCoins(payMult * outcome.payMult);
       }
-      const ScatterOutcomeCalc& scatterWin = scatterOutcomes_[scatter + static_cast<std::size_t>(scatters[stop])];
-      if (!lineWin && !scatterWin.paid) {
+      const std::size_t scatterCount = scatter + static_cast<std::size_t>(scatters[stop]);
+      const ScatterOutcomeCalc& scatterWin = scatterOutcomes_[scatterCount];
+      if (shapes != nullptr) shapes->Add(scatterWin.paid ? static_cast<std::int32_t>(scatterCount) : 0, winLines);
+      if (winLines == 0 && !scatterWin.paid) {
         ++empty;
         continue;
       }
@@ -161,7 +167,10 @@ private:
 
 }  // namespace
 
-std::optional<ComboTally> FastExhaustive(const PayoutMachine& machine, unsigned threads, std::size_t maxTableEntries) {
+namespace {
+
+std::optional<ComboTally> RunFastExhaustive(const PayoutMachine& machine, unsigned threads, std::size_t maxTableEntries,
+                                            WinShapes* shapes) {
   if (!machine.CombinationsFit()) return std::nullopt;
   const std::optional<LineOutcomeTable> table = LineOutcomeTable::Build(machine, maxTableEntries);
   if (!table) return std::nullopt;
@@ -171,6 +180,7 @@ std::optional<ComboTally> FastExhaustive(const PayoutMachine& machine, unsigned 
   threads = threads == 0 ? cores : std::min(threads, cores);
   const std::size_t tasks = kernel.TasksCount();
   threads = static_cast<unsigned>(std::min<std::size_t>(threads, tasks));
+  if (shapes != nullptr) *shapes = WinShapes(machine.LinesCount(), kernel.WindowPositions());
 
   return MeasuredExhaustive(machine.LinesCount(), [&] {
     ComboTally total(machine.LinesCount());
@@ -178,12 +188,15 @@ std::optional<ComboTally> FastExhaustive(const PayoutMachine& machine, unsigned 
     std::atomic<std::size_t> nextTask{0};
     const auto work = [&] {
       ComboTally tally(machine.LinesCount());
+      std::optional<WinShapes> ownShapes;
+      if (shapes != nullptr) ownShapes.emplace(machine.LinesCount(), kernel.WindowPositions());
       std::vector<std::size_t> accumulators;
       std::vector<std::int32_t> live;
       for (std::size_t task = nextTask++; task < tasks; task = nextTask++)
-        kernel.RunTask(task, tally, accumulators, live);
+        kernel.RunTask(task, tally, ownShapes ? &*ownShapes : nullptr, accumulators, live);
       const std::lock_guard<std::mutex> lock(merge);
       total.Merge(tally);
+      if (ownShapes) shapes->Merge(*ownShapes);
     };
     std::vector<std::thread> workers;
     for (unsigned t = 1; t < threads; ++t) workers.emplace_back(work);
@@ -191,6 +204,17 @@ std::optional<ComboTally> FastExhaustive(const PayoutMachine& machine, unsigned 
     for (std::thread& worker : workers) worker.join();
     return total;
   });
+}
+
+}  // namespace
+
+std::optional<ComboTally> FastExhaustive(const PayoutMachine& machine, unsigned threads, std::size_t maxTableEntries) {
+  return RunFastExhaustive(machine, threads, maxTableEntries, nullptr);
+}
+
+std::optional<ComboTally> FastExhaustiveWithShapes(const PayoutMachine& machine, WinShapes& shapes, unsigned threads,
+                                                   std::size_t maxTableEntries) {
+  return RunFastExhaustive(machine, threads, maxTableEntries, &shapes);
 }
 
 }  // namespace Zelto

@@ -30,11 +30,15 @@ std::optional<WinDataCalc> LineCalc::GetPayLineWinCalc(const PayLine& payLine) c
 
 void LineCalc::FindWinCalc(const std::vector<std::shared_ptr<PayLine>>& payTable) {
   winCalc.reset();
+  winRow = nullptr;
   for (const std::shared_ptr<PayLine>& row : payTable) {
     if (!row) continue;
     std::optional<WinDataCalc> win = GetPayLineWinCalc(*row);
     if (!win) continue;
-    if (!winCalc || ReplacesLineWin(winCalc->pay, winCalc->freeSpins, win->pay, win->freeSpins)) winCalc = win;
+    if (!winCalc || ReplacesLineWin(winCalc->pay, winCalc->freeSpins, win->pay, win->freeSpins)) {
+      winCalc = win;
+      winRow = row.get();
+    }
   }
 }
 

@@ -25,6 +25,7 @@ public:
   LineCalc(const VirtualWindow& window, std::vector<std::int32_t> rows) : window_(&window), rows_(std::move(rows)) {}
 
   std::optional<WinDataCalc> winCalc;
+  const PayLine* winRow = nullptr;  // the row winCalc came from (its events), while the table lives
   bool IsWinningLineCalc() const { return winCalc.has_value(); }
   const std::vector<std::int32_t>& Rows() const { return rows_; }
 

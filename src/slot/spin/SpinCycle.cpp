@@ -1,6 +1,8 @@
 #include "slot/spin/SpinCycle.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/core/Ref.h"
 #include "platform/log/Debug.h"
@@ -41,15 +43,21 @@ void SpinCycle::Wire(SlotSpinServices services) {
   }
 }
 
-void SpinCycle::Request() {
-  if (HoldsTheMachine(state_)) return;
-
+void SpinCycle::EndPreviousDisplay() {
   IWinPresentation& presentation = services_.Presentation();
   presentation.WinEffectsShow(false, false);
   presentation.WinZoomCancel();
   presentation.WinLightCancel();
+  if (WinController* winController = machine_.winController.get()) winController->ResetLineWinning();
+  replaying_ = false;
+  if (std::exchange(replayShown_, false)) services_.Stage().ShowReplayBanner(false);
+}
+
+void SpinCycle::Request() {
+  if (HoldsTheMachine(state_)) return;
+
+  EndPreviousDisplay();
   WinController* winController = machine_.winController.get();
-  if (winController) winController->ResetLineWinning();
 
   SlotPlayer* player = SlotController::MPlayer();
   if (player == nullptr) {
@@ -64,13 +72,13 @@ void SpinCycle::Request() {
   };
   if (!player->AnyLineSelected()) return refuse("Please select a any line.");
   if (machine_.auto_ && machine_.autoCount <= 0) return refuse(nullptr);  // the series is over; nothing is taken
-  const std::int32_t coinsBefore = player->Coins();
+  const std::int32_t balanceBefore = player->Coins();
   const bool freeSpin = player->ApllyFreeSpin();
   if (!freeSpin && !player->ApplyBet()) return refuse("You have no money.");
   settled_ = {.autoSpin = machine_.auto_,
-              .betTaken = freeSpin ? 0 : SaturateCoins(std::int64_t{coinsBefore} - player->Coins()),
+              .betTaken = freeSpin ? 0 : SaturateCoins(std::int64_t{balanceBefore} - player->Coins()),
               .totalBet = player->TotalBet(),
-              .balanceBefore = coinsBefore};
+              .balanceBefore = balanceBefore};
 
   ISpinStage& stage = services_.Stage();
   stage.PlayGameCanvasClip(StageClip::SpinStart);
@@ -81,6 +89,13 @@ void SpinCycle::Request() {
   if (winController && winController->lineBehL.empty()) {
     winController->lineBehL = FindSceneLines(machine_.gameObject().scene());
   }
+  settling_ = SpinRecord{};
+  settling_.lineBet = player->LineBet();
+  settling_.lines = player->SelectedLinesCount();
+  if (winController) settling_.played = winController->SelectedLines();
+  settling_.freeSpin = freeSpin;
+  settling_.bet = SaturateCoins(std::int64_t{balanceBefore} - player->Coins());
+  settling_.balanceBefore = balanceBefore;
   // The spin before may still wait for a presentation the lines above cancelled; it must not
   // end its spin (music, stage, next request) in the middle of this one.
   machine_.StopRoutine(routine_);
@@ -138,6 +153,7 @@ Routine SpinCycle::Run(std::uint32_t spin) {
       },
       SpinOptions::TimeShare());
   while (state_ == SpinState::ReelsTurning) co_await *machine_.wfs0_2;
+  settling_.stops = LandedStops();
 
   bool hasLineWin = false;
   bool hasScatterWin = false;
@@ -186,6 +202,18 @@ Routine SpinCycle::PayWinningSpin(std::uint32_t spin, JackPotType jackPotType) {
   const std::int32_t winCoins = SaturatedCoinProduct(
       {winController.GetWinCoins(), winController.GetPayMultiplier(), LineBetFactor(machine_.useLineBetMultiplier)});
   const std::int32_t creditedCoins = Credit(*player, winCoins);
+  {
+    // The credit splits as the pays do; the lines come first when the wallet's limit cut it.
+    const std::int32_t scatterPay = winController.scatterWin ? winController.scatterWin->pay : 0;
+    const std::int32_t linePay = SaturateCoins(std::int64_t{winController.GetWinCoins()} - scatterPay);
+    const std::int32_t lineCoins =
+        std::min(creditedCoins, SaturatedCoinProduct({linePay, winController.GetPayMultiplier(),
+                                                      LineBetFactor(machine_.useLineBetMultiplier)}));
+    settling_.lineWin = lineCoins;
+    settling_.scatterWin = creditedCoins - lineCoins;
+    settling_.jackpotType = static_cast<std::int32_t>(jackPotType);
+    settling_.jackpotWin = jackPotCoins;
+  }
   services_.Controls().SetWinInfo(SaturateCoins(std::int64_t{creditedCoins} + jackPotCoins));
   if (winCoins > 0) {
     if (winCoins >= player->MinWin() && player->UseBigWinCongratulation()) {
@@ -207,8 +235,11 @@ Routine SpinCycle::PayWinningSpin(std::uint32_t spin, JackPotType jackPotType) {
                                                       : 0.0f);
   }
   player->AddFreeSpins(freeSpins);
+  settling_.freeSpinsWon = freeSpins;
   machine_.playFreeSpins = player->AutoPlayFreeSpins() && player->HasFreeSpin();
   jackpots_.Grow(*player);
+  // Paid in full: kept now, even when the scene ends while the spin waits for a window below.
+  RecordSettled();
   if (winController.scatterWin) winController.scatterWin->winEvent.Raise();
 
   Enter(SpinState::WaitingLevelProgress);
@@ -245,6 +276,7 @@ void SpinCycle::FinishLosingSpin() {
     machine_.playFreeSpins = player->AutoPlayFreeSpins() && player->HasFreeSpin();
     Settle(*player);
   }
+  RecordSettled();
   machine_.SetInputActivity(true);
 }
 
@@ -252,6 +284,98 @@ void SpinCycle::Settle(const SlotPlayer& player) {
   settled_.balance = player.Coins();
   // Before the controls are unlocked: an observer that ends the series does it for this spin.
   services_.Observer().SpinSettled(settled_);
+}
+
+void SpinCycle::RecordSettled() {
+  const SlotPlayer* player = SlotController::MPlayer();
+  if (!recorder_ || player == nullptr) return;
+  settling_.balanceAfter = player->Coins();
+  recorder_(std::move(settling_));
+  settling_ = SpinRecord{};
+}
+
+std::vector<std::int32_t> SpinCycle::LandedStops() const {
+  std::vector<std::int32_t> stops;
+  stops.reserve(machine_.slotGroupsBeh.size());
+  for (const Ref<SlotGroupBehavior>& reel : machine_.slotGroupsBeh)
+    stops.push_back(reel ? reel->NextOrderPosition() : -1);
+  return stops;
+}
+
+bool SpinCycle::Replay(const SpinRecord& spin) {
+  if (HoldsTheMachine(state_) || machine_.auto_) return false;
+  const auto& reels = machine_.slotGroupsBeh;
+  bool fits = spin.stops.size() == reels.size();
+  for (std::size_t i = 0; fits && i < reels.size(); ++i) {
+    fits = reels[i] && spin.stops[i] >= 0 && static_cast<std::size_t>(spin.stops[i]) < reels[i]->symbOrder.size();
+  }
+  if (!fits) {
+    Debug::LogWarning("SlotController: the recorded stops " + JoinNumbers(spin.stops) +
+                      " do not fit this machine's reels; nothing is replayed");
+    return false;
+  }
+  EndPreviousDisplay();
+  ISpinStage& stage = services_.Stage();
+  stage.PlayGameCanvasClip(StageClip::SpinStart);
+  stage.StereoSetMax();
+  stage.SetFreeBonusButtonEnabled(false);
+  WinController* winController = machine_.winController.get();
+  if (winController && winController->lineBehL.empty()) {
+    winController->lineBehL = FindSceneLines(machine_.gameObject().scene());
+  }
+  machine_.StopRoutine(routine_);
+  routine_ = machine_.StartRoutine(RunReplay(spin_ + 1, spin));
+  return true;
+}
+
+Routine SpinCycle::RunReplay(std::uint32_t spin, SpinRecord record) {
+  spin_ = spin;
+  replaying_ = true;
+  replayShown_ = true;
+  services_.Stage().ShowReplayBanner(true);
+  services_.Controls().SetWinInfo(0);
+  Enter(SpinState::ReelsTurning);
+  Debug::Log("Replay of spin " + std::to_string(record.id) + " on " + JoinNumbers(record.stops));
+  machine_.SetInputActivity(false);
+  services_.Presentation().HideAllLines();
+  services_.Sounds().StopAllClip(true);
+  services_.Sounds().SoundPlayRotation(0.0f);
+  machine_.RotateSlots(
+      [alive = Ref<SlotController>(&machine_), this, spin] {
+        if (!alive) return;
+        services_.Sounds().StopLoopClip();
+        Advance(spin, SpinState::ReelsTurning, SpinState::ReelsStopped);
+      },
+      SpinOptions::TimeShare(), &record.stops);
+  while (state_ == SpinState::ReelsTurning) co_await *machine_.wfs0_2;
+
+  bool won = false;
+  if (WinController* winController = machine_.winController.get()) {
+    winController->SearchWinSymbols(record.played);
+    bool hasLineWin = false;
+    bool hasScatterWin = false;
+    JackPotType jackPotType = JackPotType::None;
+    won = winController->HasAnyWinn(hasLineWin, hasScatterWin, jackPotType);
+  }
+  if (won) {
+    services_.Presentation().WinEffectsShow(machine_.winLineFlashing == WinLineFlashing::All,
+                                            machine_.winSymbolParticles);
+    services_.Controls().SetWinInfo(SaturateCoins(record.TotalWin()));
+    if (record.TotalWin() > 0) services_.Sounds().SoundPlayWinCoins(0.0f);
+    Enter(SpinState::Presenting);
+    machine_.SetInputActivity(true);
+    services_.Presentation().SetTimeShare(SpinOptions::TimeShare());
+    services_.Presentation().WinSymbolShow(machine_.winShowType, machine_.winLineFlashing == WinLineFlashing::Sequenced,
+                                           {}, {}, {}, [alive = Ref<SlotController>(&machine_), this, spin] {
+                                             if (alive) Advance(spin, SpinState::Presenting, SpinState::Ending);
+                                           });
+    while (state_ == SpinState::Presenting) co_await *machine_.wfs0_2;
+  } else {
+    Enter(SpinState::Ending);
+    services_.Sounds().SoundPlaySlotLoose(0.0f);
+    machine_.SetInputActivity(true);
+  }
+  EndSpin();
 }
 
 void SpinCycle::EndSpin() {
@@ -262,6 +386,8 @@ void SpinCycle::EndSpin() {
   stage.PlayGameCanvasClip(StageClip::SpinEnd);
   stage.StereoSetMin();
   Enter(SpinState::Idle);
+  // The replayed window stays on the reels, under its banner, until the next spin.
+  if (std::exchange(replaying_, false)) return;
   if ((machine_.auto_ || machine_.playFreeSpins) && services_.Observer().MayGoOn()) Request();
 }
 

@@ -120,6 +120,8 @@ public:
   virtual Routine JackpotCelebration() { return {}; }
   // True while the fortune-wheel mini-game runs.
   virtual bool MiniGameStarted() const { return false; }
+  // The banner that tells a replayed spin from a played one, shown for the replay's length.
+  virtual void ShowReplayBanner(bool shown) { (void)shown; }
 };
 
 // A spin's figures once it is paid: what the rules of an auto series and the session's tally

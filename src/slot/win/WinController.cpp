@@ -73,6 +73,22 @@ void WinController::SearchWinSymbols() {
   SearchScatters();
 }
 
+void WinController::SearchWinSymbols(const std::vector<std::int32_t>& playedLines) {
+  for (const std::int32_t position : playedLines) {
+    if (position < 0 || static_cast<std::size_t>(position) >= lineBehL.size()) continue;
+    if (const Ref<LineEvaluator>& line = lineBehL[static_cast<std::size_t>(position)]) line->FindWin(payTable);
+  }
+  SearchScatters();
+}
+
+std::vector<std::int32_t> WinController::SelectedLines() const {
+  std::vector<std::int32_t> positions;
+  for (std::size_t i = 0; i < lineBehL.size(); ++i) {
+    if (lineBehL[i] && lineBehL[i]->IsSelected()) positions.push_back(static_cast<std::int32_t>(i));
+  }
+  return positions;
+}
+
 void WinController::SearchScatters() {
   std::vector<Ref<SlotSymbol>> scatters;
   ForEachWindowTile([this, &scatters](SlotSymbol& tile) {

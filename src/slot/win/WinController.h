@@ -64,6 +64,11 @@ public:
 
   // Every selected line against the full pay table, then the scatters.
   void SearchWinSymbols();
+  // The same over the lines at these positions of lineBehL, selected or not (a replay plays the
+  // lines of its spin); a position beyond the list is skipped.
+  void SearchWinSymbols(const std::vector<std::int32_t>& playedLines);
+  // The positions in lineBehL of the selected lines.
+  std::vector<std::int32_t> SelectedLines() const;
   // Whether the spin won anything; also detects the jackpot. Call after SearchWinSymbols.
   bool HasAnyWinn(bool& hasLineWin, bool& hasScatterWin, JackPotType& jackPotType);
   // Jackpot detection alone; sets `jackPotWinSymbols` when a jackpot is in use.

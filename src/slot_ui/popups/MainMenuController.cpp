@@ -14,3 +14,14 @@ void MainMenuController::SettingsButton_Click() {
 }
 
 }  // namespace Zelto
+
+namespace Zelto {
+
+void MainMenuController::HistoryButton_Click() {
+  SlotGuiController* gui = SlotGuiController::Instance();
+  if (gui == nullptr) return;
+  CloseWindow();
+  gui->ShowPopUp(gui->HistoryWindowPrefab);
+}
+
+}  // namespace Zelto

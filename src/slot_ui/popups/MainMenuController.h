@@ -6,7 +6,7 @@
 
 namespace Zelto {
 
-// The main menu: rate the game, settings, about.
+// The main menu: rate the game, settings, the spin history, about.
 class MainMenuController final : public PopUpsController {
 public:
   std::string ANDROID_RATE_URL;
@@ -16,6 +16,8 @@ public:
   // Opens the store-rating link, when there is one.
   void RateUsButton_Click();
   void SettingsButton_Click();
+  // Closes the menu and opens the spin history in its place.
+  void HistoryButton_Click();
 };
 
 }  // namespace Zelto

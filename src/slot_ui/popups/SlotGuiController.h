@@ -25,6 +25,7 @@ public:
   WindowTemplate BigWinPrefab;
   WindowTemplate DailyRewardPrefab;
   WindowTemplate ShopWindowPrefab;
+  WindowTemplate HistoryWindowPrefab;
   WindowTemplate MiniJackpotPrefab;
   WindowTemplate MaxiJackpotPrefab;
   WindowTemplate MegaJackpotPrefab;

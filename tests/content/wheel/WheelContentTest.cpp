@@ -68,7 +68,7 @@ TEST_F(WheelScene, TheShippedWheelHasItsPrizesLabelledInOrderAndEveryPartDrawn) 
     EXPECT_EQ(sector.Coins(), WheelPrizes()[i].coins);
     EXPECT_EQ(sector.textMesh->text, ZeltoFW::Sector::FormatCoins(WheelPrizes()[i].coins));
   }
-  EXPECT_EQ(wheel->sectors[7]->textMesh->text, "100,000");
+  EXPECT_EQ(wheel->sectors[7]->textMesh->text, "1,000");
   for (SpriteRenderer* sprite : wheel->gameObject().GetComponentsInChildren<SpriteRenderer>(true)) {
     EXPECT_TRUE(sprite->sprite.valid()) << sprite->gameObject().name();
   }

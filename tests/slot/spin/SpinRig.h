@@ -171,6 +171,7 @@ public:
   }
   Routine JackpotCelebration() override { return Celebrate(journal_); }
   bool MiniGameStarted() const override { return miniGame; }
+  void ShowReplayBanner(bool shown) override { journal_->Add(std::string("replay=") + (shown ? "1" : "0")); }
 
   bool miniGame = false;
 

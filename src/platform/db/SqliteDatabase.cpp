@@ -1,16 +1,10 @@
-#include "server/SqliteDatabase.h"
+#include "platform/db/SqliteDatabase.h"
 
 #include <sqlite3.h>
 
 #include <chrono>
 #include <limits>
 #include <thread>
-
-namespace {
-
-constexpr std::chrono::milliseconds kBusyTimeout(5000);
-
-}  // namespace
 
 SqliteDatabase::Query::~Query() {
   if (statement_ == nullptr) return;
@@ -64,23 +58,29 @@ std::string SqliteDatabase::Query::Text(int column) const {
   return {reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size)};
 }
 
-Result<std::unique_ptr<SqliteDatabase>> SqliteDatabase::Open(const std::string& path) {
+Result<std::unique_ptr<SqliteDatabase>> SqliteDatabase::Open(const std::string& path, const SqliteOptions& options,
+                                                             SqliteFault* fault) {
   sqlite3* handle = nullptr;
   const int opened =
       sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   std::unique_ptr<SqliteDatabase> database(new SqliteDatabase(handle));
-  if (opened != SQLITE_OK) return database->Failure("open").WithSource(path);
+  const auto failed = [&](::Error error) {
+    if (fault != nullptr) *fault = database->LastFault();
+    return std::move(error).WithSource(path);
+  };
+  if (opened != SQLITE_OK) return failed(database->Failure("open"));
   // Another process on the same file holds the write lock only for one short transaction.
-  sqlite3_busy_timeout(handle, static_cast<int>(kBusyTimeout.count()));
-  SLOTS_TRY_VOID(database->UseWriteAheadLog().WithSource(path));
-  for (const char* pragma : {"PRAGMA synchronous=FULL", "PRAGMA foreign_keys=ON"}) {
-    auto set = database->Execute(pragma);
-    if (!set) return std::move(set).Error().WithSource(path);
+  sqlite3_busy_timeout(handle, static_cast<int>(options.busyTimeout.count()));
+  if (auto wal = database->UseWriteAheadLog(options.busyTimeout); !wal) return failed(std::move(wal).Error());
+  for (const char* pragma :
+       {options.fullSync ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON"}) {
+    if (auto set = database->Execute(pragma); !set) return failed(std::move(set).Error());
   }
+  if (fault != nullptr) *fault = SqliteFault::None;
   return database;
 }
 
-Result<void> SqliteDatabase::UseWriteAheadLog() {
+Result<void> SqliteDatabase::UseWriteAheadLog(std::chrono::milliseconds busyTimeout) {
   // A new file starts in rollback-journal mode, where two connections switching it at once (two
   // servers started together) would deadlock: SQLite answers one of them "busy" at once rather
   // than waiting. That one waits here, up to the busy time-out, and tries again.
@@ -92,7 +92,7 @@ Result<void> SqliteDatabase::UseWriteAheadLog() {
       if (!*row || mode.Text(0) != "wal") return Error("the database refuses write-ahead logging");
       return Ok();
     }
-    if (sqlite3_errcode(handle_) != SQLITE_BUSY || waited >= kBusyTimeout) return std::move(row).Error();
+    if (sqlite3_errcode(handle_) != SQLITE_BUSY || waited >= busyTimeout) return std::move(row).Error();
     std::this_thread::sleep_for(kPause);
   }
 }
@@ -124,6 +124,20 @@ std::int64_t SqliteDatabase::LastInsertId() const { return sqlite3_last_insert_r
 int SqliteDatabase::Changes() const { return sqlite3_changes(handle_); }
 
 bool SqliteDatabase::InTransaction() const { return sqlite3_get_autocommit(handle_) == 0; }
+
+SqliteFault SqliteDatabase::LastFault() const {
+  if (handle_ == nullptr) return SqliteFault::Other;
+  switch (sqlite3_errcode(handle_) & 0xff) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE: return SqliteFault::None;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return SqliteFault::Damaged;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return SqliteFault::Locked;
+    default: return SqliteFault::Other;
+  }
+}
 
 ::Error SqliteDatabase::Failure(std::string_view doing) const {
   const char* message = handle_ != nullptr ? sqlite3_errmsg(handle_) : "out of memory";

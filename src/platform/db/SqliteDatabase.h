@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -12,9 +13,27 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// What kind of failure the last call of a connection met: the callers that keep a file of their
+// own (the spin history) set a damaged or locked file aside and start a new one.
+enum class SqliteFault {
+  None,
+  Damaged,  // the file is not a database, or its pages are corrupt
+  Locked,   // another connection holds a lock the call needed beyond the busy time-out
+  Other,    // anything else (no such folder, disk full, a wrong statement)
+};
+
+// How a connection treats its file.
+struct SqliteOptions {
+  // How long a statement waits for a lock another connection holds before it fails.
+  std::chrono::milliseconds busyTimeout{5000};
+  // FULL: a commit is on disk when it returns. NORMAL: a commit survives the process dying but
+  // may be lost with the power, and costs no flush of the disk.
+  bool fullSync = true;
+};
+
 // One SQLite connection and its prepared statements. The statements are compiled once per SQL
 // text and reused; every value reaches the database through a bound parameter, never through
-// the SQL text. Not thread-safe by itself: SqliteStorage holds its lock around each use.
+// the SQL text. Not thread-safe by itself: each owner holds its lock around each use.
 class SqliteDatabase {
 public:
   // A prepared statement in use: parameters are bound from 1 on, rows are stepped through, and
@@ -47,9 +66,10 @@ public:
     Result<void> bound_;  // the first failed bind, reported by Step
   };
 
-  // Opens or creates the file with write-ahead logging, full synchronisation (a commit is on
-  // disk when it returns) and foreign keys on.
-  static Result<std::unique_ptr<SqliteDatabase>> Open(const std::string& path);
+  // Opens or creates the file with write-ahead logging, the options' synchronisation and foreign
+  // keys on. On failure `fault`, when given, says what kind it was.
+  static Result<std::unique_ptr<SqliteDatabase>> Open(const std::string& path, const SqliteOptions& options = {},
+                                                      SqliteFault* fault = nullptr);
   SqliteDatabase(const SqliteDatabase&) = delete;
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
   ~SqliteDatabase();
@@ -61,10 +81,12 @@ public:
   int Changes() const;
   // Whether a transaction is open (SQLite ends one by itself after some failures).
   bool InTransaction() const;
+  // The kind of the last failure on this connection; None after a success.
+  SqliteFault LastFault() const;
 
 private:
   explicit SqliteDatabase(sqlite3* handle) : handle_(handle) {}
-  Result<void> UseWriteAheadLog();
+  Result<void> UseWriteAheadLog(std::chrono::milliseconds busyTimeout);
   ::Error Failure(std::string_view doing) const;
 
   sqlite3* handle_;
