@@ -3,17 +3,26 @@
 // plain evaluation, which matches every row of the full pay table per line, against the table
 // look-up on one and on all cores. Both give the same tally; the program prints the ratio of the
 // median times and the combinations per second.
+//
+// Then the analytic payout (every figure, the standard deviation and the jackpots included) of the
+// benchmark machines bench30 (5 x 30 stops, 20 lines) and bench5x200 (5 x 200 stops, 20 lines) on
+// one core, beside the table look-up of bench30 on one core.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "platform/log/Debug.h"
 #include "platform/resources/Resources.h"
 #include "slot/config/MachineFile.h"
+#include "slot/payout/AnalyticPayout.h"
 #include "slot/payout/FastPayout.h"
 #include "slot/payout/PayoutMachine.h"
 
@@ -59,6 +68,45 @@ BENCHMARK(BM_TableLookup)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// A benchmark machine of bench/machines, set up once per name.
+Zelto::PayoutMachine& BenchMachine(const std::string& name) {
+  static std::map<std::string, std::unique_ptr<Zelto::PayoutMachine>> machines;
+  std::unique_ptr<Zelto::PayoutMachine>& machine = machines[name];
+  if (!machine) {
+    Debug::SetStderrEnabled(false);
+    const std::string path = std::string(SLOTS_ASSETS_DIR) + "/../bench/machines/" + name + ".json";
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto config = Zelto::ParseMachine(text.str(), path).Value();
+    machine = std::move(Zelto::PayoutMachine::Create(config)).Value();
+  }
+  return *machine;
+}
+
+const char* const kBenchMachines[] = {"bench30", "bench5x200"};
+
+void BM_Analytic(benchmark::State& state) {
+  Zelto::PayoutMachine& machine = BenchMachine(kBenchMachines[state.range(0)]);
+  double payout = 0;
+  for (auto _ : state) payout = Zelto::AnalyticPayout(machine).Value().PayoutPercent();
+  state.SetLabel(kBenchMachines[state.range(0)]);
+  state.counters["payout%"] = payout;
+}
+
+void BM_TableLookupBench30(benchmark::State& state) {
+  Zelto::ComboTally tally;
+  for (auto _ : state) tally = *Zelto::FastExhaustive(BenchMachine("bench30"), 1);
+  Report(state, tally);
+}
+
+BENCHMARK(BM_Analytic)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TableLookupBench30)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
 // Collects the medians of the runs to print the speed-up after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -66,8 +114,13 @@ public:
     for (const Run& run : runs) {
       if (run.aggregate_name != "median") continue;
       const double seconds = run.GetAdjustedRealTime();
-      if (run.benchmark_name().find("PlainEvaluation") != std::string::npos) {
+      const std::string name = run.benchmark_name();
+      if (name.find("BM_Analytic/0") != std::string::npos) analytic30_ = seconds;
+      if (name.find("BM_TableLookupBench30") != std::string::npos) lookup30_ = seconds;
+      if (name.find("PlainEvaluation") != std::string::npos) {
         plain_ = seconds;
+      } else if (name.find("BM_TableLookup/") == std::string::npos) {
+        continue;
       } else if (fastest_ == 0 || seconds < fastest_) {
         fastest_ = seconds;
       }
@@ -78,11 +131,16 @@ public:
     ConsoleReporter::Finalize();
     if (plain_ > 0 && fastest_ > 0)
       std::printf("speed-up of the table look-up on all cores: %.1fx\n", plain_ / fastest_);
+    if (analytic30_ > 0 && lookup30_ > 0)
+      std::printf("bench30 on one core: the analytic payout is %.0fx faster than the table look-up\n",
+                  lookup30_ / analytic30_);
   }
 
 private:
   double plain_ = 0;
   double fastest_ = 0;
+  double analytic30_ = 0;
+  double lookup30_ = 0;
 };
 
 }  // namespace

@@ -148,13 +148,14 @@ Result<void> Run(const Options& options) {
   if (options.analytic) SLOTS_TRY_VOID(RunAnalytic(machine, run).WithSource(options.file));
   if (options.exhaustive) SLOTS_TRY_VOID(RunExhaustive(machine, options, run));
   if (automatic) {
-    // Enumerate what is quick; compute the rest analytically.
+    // The analytic figures (with the jackpots) always, and the enumeration (with the hit
+    // frequency and the win distribution) where it is quick; one of them must give figures.
     const unsigned threads = options.threads == 0 ? Cores() : std::min(options.threads, Cores());
-    if (machine.CombinationsFit() && EstimatedEnumerationSeconds(machine, threads, false) <= kQuickEnumerationSeconds) {
-      SLOTS_TRY_VOID(RunExhaustive(machine, options, run));
-    } else {
-      SLOTS_TRY_VOID(RunAnalytic(machine, run).WithSource(options.file));
-    }
+    const bool quick =
+        machine.CombinationsFit() && EstimatedEnumerationSeconds(machine, threads, false) <= kQuickEnumerationSeconds;
+    const Result<void> analytic = RunAnalytic(machine, run).WithSource(options.file);
+    if (!analytic && !quick) return analytic;
+    if (quick) SLOTS_TRY_VOID(RunExhaustive(machine, options, run));
   }
   if (options.random) run.random = machine.TestWin(*options.random, options.seed);
 

@@ -9,9 +9,9 @@
 
 #include <fmt/format.h>
 
+#include "slot/config/JackpotGrowth.h"
 #include "slot/payout/PayoutMachine.h"
 #include "slot/payout/WinCalc.h"
-#include "slot/wallet/JackpotBank.h"
 #include "slot/win/LineEvaluator.h"
 
 namespace Zelto {
@@ -116,6 +116,80 @@ public:
       }
       leaves_.push_back(leaf);
     }
+    Merge(reels);
+    // Which nodes still lead to a paying row, from the leaves back; and, per node, the symbols
+    // that lead elsewhere than the shared child.
+    paying_.resize(reels + 1);
+    for (const AnalyticLeaf& leaf : leaves_) paying_[reels].push_back(leaf.win && leaf.pay != 0);
+    named_.resize(reels);
+    namedStart_.resize(reels);
+    for (std::size_t reel = reels; reel > 0; --reel) {
+      const std::size_t r = reel - 1;
+      const std::size_t nodes = Nodes(r);
+      paying_[r].assign(nodes, false);
+      namedStart_[r].assign(nodes + 1, 0);
+      for (std::size_t node = 0; node < nodes; ++node) {
+        const std::int32_t shared = Next(r, static_cast<std::int32_t>(node), Empty());
+        bool paying = Paying(reel, shared);
+        for (std::int32_t symbol = 0; symbol < icons; ++symbol) {
+          const std::int32_t child = Next(r, static_cast<std::int32_t>(node), symbol);
+          if (child == shared) continue;
+          named_[r].push_back(symbol);
+          paying = paying || Paying(reel, child);
+        }
+        namedStart_[r][node + 1] = named_[r].size();
+        paying_[r][node] = paying;
+      }
+    }
+  }
+
+  // Nodes that end alike are one: leaves of the same outcome, then, from the last reel back,
+  // nodes whose children are the same. Many sets of matching rows pay the same row, so this
+  // shrinks the graph the pairs of lines walk to a fraction.
+  void Merge(std::size_t reels) {
+    std::map<std::tuple<bool, std::int32_t, std::int32_t, std::int32_t>, std::int32_t> outcomes;
+    std::vector<std::int32_t> canonical;
+    std::vector<AnalyticLeaf> leaves;
+    for (const AnalyticLeaf& leaf : leaves_) {
+      const auto key = std::make_tuple(leaf.win, leaf.pay, leaf.freeSpins, leaf.payMult);
+      const auto [at, inserted] = outcomes.try_emplace(key, static_cast<std::int32_t>(leaves.size()));
+      if (inserted) leaves.push_back(leaf);
+      canonical.push_back(at->second);
+    }
+    leaves_ = std::move(leaves);
+    const auto base = static_cast<std::size_t>(base_);
+    for (std::size_t reel = reels; reel > 0; --reel) {
+      std::vector<std::int32_t>& next = next_[reel - 1];
+      for (std::int32_t& child : next) {
+        if (child != kAnalyticDeadNode) child = canonical[static_cast<std::size_t>(child)];
+      }
+      const std::size_t nodes = next.size() / base;
+      std::map<std::vector<std::int32_t>, std::int32_t> signatures;
+      std::vector<std::int32_t> merged, ids(nodes);
+      for (std::size_t node = 0; node < nodes; ++node) {
+        std::vector<std::int32_t> children(next.begin() + static_cast<std::ptrdiff_t>(node * base),
+                                           next.begin() + static_cast<std::ptrdiff_t>((node + 1) * base));
+        const auto [at, inserted] =
+            signatures.try_emplace(std::move(children), static_cast<std::int32_t>(merged.size() / base));
+        if (inserted) merged.insert(merged.end(), at->first.begin(), at->first.end());
+        ids[node] = at->second;
+      }
+      next = std::move(merged);
+      if (reel >= 2) counts_[reel - 2] = next.size() / base;
+      canonical = std::move(ids);
+    }
+    counts_[reels - 1] = leaves_.size();
+  }
+
+  // Whether the node after `reels` reels can still end on a row that pays coins.
+  bool Paying(std::size_t reels, std::int32_t node) const {
+    return node != kAnalyticDeadNode && paying_[reels][static_cast<std::size_t>(node)];
+  }
+  // The symbols of reel `reel` that lead node `node` elsewhere than Next(reel, node, Empty()).
+  std::pair<const std::int32_t*, const std::int32_t*> Named(std::size_t reel, std::int32_t node) const {
+    const std::int32_t* base = named_[reel].data();
+    return {base + namedStart_[reel][static_cast<std::size_t>(node)],
+            base + namedStart_[reel][static_cast<std::size_t>(node) + 1]};
   }
 
   std::int32_t Base() const { return base_; }
@@ -134,6 +208,9 @@ private:
   std::vector<std::vector<std::int32_t>> next_;
   std::vector<std::size_t> counts_;
   std::vector<AnalyticLeaf> leaves_;
+  std::vector<std::vector<bool>> paying_;             // per level and node
+  std::vector<std::vector<std::int32_t>> named_;      // per reel, the nodes' named symbols in a row
+  std::vector<std::vector<std::size_t>> namedStart_;  // per reel, where each node's symbols start
 };
 
 // One way a reel can stop, as a line (or a pair of lines) sees it: the symbols under its
@@ -143,6 +220,52 @@ struct ReelSight {
   std::int32_t second = 0;
   std::int32_t scatters = 0;
   double weight = 0;
+};
+
+// The states of one reel of the pair evaluation: a key per state and its chance, found through
+// a flat index while the key space is small, through a hash table beyond.
+class AnalyticPairStates {
+public:
+  static constexpr std::size_t kFlatKeys = std::size_t{1} << 22;
+
+  void Reset(std::size_t keySpace) {
+    if (flat_) {
+      for (std::uint64_t key : keys_) slots_[key] = -1;
+    }
+    keys_.clear();
+    chances_.clear();
+    index_.clear();
+    flat_ = keySpace <= kFlatKeys;
+    if (flat_ && slots_.size() < keySpace) slots_.resize(keySpace, -1);
+  }
+  void Add(std::uint64_t key, double chance) {
+    if (flat_) {
+      std::int32_t& slot = slots_[key];
+      if (slot < 0) {
+        slot = static_cast<std::int32_t>(keys_.size());
+        keys_.push_back(key);
+        chances_.push_back(0);
+      }
+      chances_[static_cast<std::size_t>(slot)] += chance;
+      return;
+    }
+    const auto [at, inserted] = index_.try_emplace(key, keys_.size());
+    if (inserted) {
+      keys_.push_back(key);
+      chances_.push_back(0);
+    }
+    chances_[at->second] += chance;
+  }
+  std::size_t Size() const { return keys_.size(); }
+  std::uint64_t Key(std::size_t i) const { return keys_[i]; }
+  double Chance(std::size_t i) const { return chances_[i]; }
+
+private:
+  bool flat_ = false;
+  std::vector<std::uint64_t> keys_;
+  std::vector<double> chances_;
+  std::vector<std::int32_t> slots_;
+  std::unordered_map<std::uint64_t, std::size_t> index_;
 };
 
 class AnalyticEvaluation {
@@ -334,63 +457,211 @@ private:
     return sums;
   }
 
-  // Sum over the pairs of different lines of E[a_l a_k m^2]; none past the step limit.
+  // Where one state of the pair evaluation goes on one reel: the pair of nodes (a * nodes + b),
+  // the scatters the reel adds and the share of the reel's stops.
+  struct PairMove {
+    std::uint64_t to = 0;
+    std::uint64_t layer = 0;
+    double share = 0;
+  };
+
+  // How two rows of one reel show symbols together, counted over the stops and split by the
+  // scatters the reel shows where those matter (layers). Per layer: the count of every pair
+  // (v1, v2) that occurs, the counts of each v1 and each v2 alone, and of the layer.
+  struct PairJoint {
+    std::size_t layers = 1;
+    std::size_t base = 1;
+    double perStop = 0;
+    std::vector<std::int64_t> total, first, second;            // by layer; by layer and symbol
+    std::vector<std::size_t> rowStart;                         // by layer and v1, into the pairs
+    std::vector<std::pair<std::int32_t, std::int64_t>> pairs;  // (v2, count), by v1
+    // The moves of each state (n1, n2) of the reel before, worked out on first use: many pairs
+    // of lines pass the same two rows of a reel.
+    std::vector<std::int64_t> movesBegin, movesEnd;
+    std::vector<PairMove> moves;
+
+    std::int64_t Count(std::size_t layer, std::int32_t v1, std::int32_t v2) const {
+      const std::size_t row = layer * base + static_cast<std::size_t>(v1);
+      for (std::size_t i = rowStart[row]; i < rowStart[row + 1]; ++i) {
+        if (pairs[i].first == v2) return pairs[i].second;
+      }
+      return 0;
+    }
+  };
+
+  PairJoint& Joint(std::size_t reel, std::int32_t first, std::int32_t second) {
+    const auto key = std::make_tuple(reel, first, second);
+    const auto found = joints_.find(key);
+    if (found != joints_.end()) return found->second;
+    PairJoint joint;
+    joint.base = static_cast<std::size_t>(graph_.Base());
+    joint.layers =
+        pairsNeedScatters_ ? static_cast<std::size_t>(machine_.Rows(static_cast<std::int32_t>(reel))) + 1 : 1;
+    const std::size_t stops = machine_.reelTriples[reel].size();
+    joint.perStop = 1.0 / static_cast<double>(stops);
+    joint.total.assign(joint.layers, 0);
+    joint.first.assign(joint.layers * joint.base, 0);
+    joint.second.assign(joint.layers * joint.base, 0);
+    std::vector<std::uint64_t> keys;
+    keys.reserve(stops);
+    for (std::size_t stop = 0; stop < stops; ++stop) {
+      const auto layer = pairsNeedScatters_ ? static_cast<std::size_t>(Scatters(reel, stop)) : 0;
+      const auto v1 = static_cast<std::size_t>(Symbol(reel, stop, first));
+      const auto v2 = static_cast<std::size_t>(Symbol(reel, stop, second));
+      ++joint.total[layer];
+      ++joint.first[layer * joint.base + v1];
+      ++joint.second[layer * joint.base + v2];
+      keys.push_back((layer * joint.base + v1) * joint.base + v2);
+    }
+    std::sort(keys.begin(), keys.end());
+    joint.rowStart.assign(joint.layers * joint.base + 1, 0);
+    for (std::size_t i = 0; i < keys.size();) {
+      std::size_t j = i;
+      while (j < keys.size() && keys[j] == keys[i]) ++j;
+      joint.pairs.emplace_back(static_cast<std::int32_t>(keys[i] % joint.base), static_cast<std::int64_t>(j - i));
+      ++joint.rowStart[keys[i] / joint.base + 1];
+      i = j;
+    }
+    for (std::size_t row = 0; row < joint.layers * joint.base; ++row) joint.rowStart[row + 1] += joint.rowStart[row];
+    return joints_.emplace(key, std::move(joint)).first->second;
+  }
+
+  // Sum over the pairs of different lines of E[a_l a_k m^2]; none past the step limit. A state
+  // is the two lines' nodes (and the scatters so far where they multiply). Pairs that pass the
+  // same rows on the first reels share their states that far, so the pairs are walked as a tree
+  // of those rows: each reel's step is taken once per distinct prefix.
   std::optional<double> PairSum() {
     const std::size_t lines = machine_.lineRows.size();
-    const std::size_t counts = pairsNeedScatters_ ? counts_ : 1;
-    std::uint64_t steps = 0;
-    double total = 0;
-    std::unordered_map<std::uint64_t, std::size_t> index;
-    std::vector<std::uint64_t> keys, nextKeys;
-    std::vector<double> chances, nextChances;
+    pairCounts_ = pairsNeedScatters_ ? counts_ : 1;
+    pairSteps_ = 0;
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    pairs.reserve(lines * (lines - 1) / 2);
     for (std::size_t l = 0; l < lines; ++l) {
-      for (std::size_t k = l + 1; k < lines; ++k) {
-        keys.assign(1, 0);
-        chances.assign(1, 1.0);
-        for (std::size_t reel = 0; reel < reels_; ++reel) {
-          const std::vector<ReelSight>& sights =
-              Sights(reel, machine_.lineRows[l][reel], machine_.lineRows[k][reel], pairsNeedScatters_);
-          const auto nodes = static_cast<std::uint64_t>(graph_.Nodes(reel + 1));
-          const auto previousNodes = static_cast<std::uint64_t>(graph_.Nodes(reel));
-          index.clear();
-          nextKeys.clear();
-          nextChances.clear();
-          steps += keys.size() * sights.size();
-          if (steps > limits_.pairSteps) return std::nullopt;
-          for (std::size_t s = 0; s < keys.size(); ++s) {
-            const std::uint64_t c = keys[s] % counts;
-            const auto first = static_cast<std::int32_t>(keys[s] / counts / previousNodes);
-            const auto second = static_cast<std::int32_t>(keys[s] / counts % previousNodes);
-            for (const ReelSight& sight : sights) {
-              const std::int32_t a = graph_.Next(reel, first, sight.first);
-              if (a == kAnalyticDeadNode) continue;
-              const std::int32_t b = graph_.Next(reel, second, sight.second);
-              if (b == kAnalyticDeadNode) continue;
-              const std::uint64_t key =
-                  (static_cast<std::uint64_t>(a) * nodes + static_cast<std::uint64_t>(b)) * counts + c +
-                  static_cast<std::uint64_t>(sight.scatters);
-              const auto [at, inserted] = index.try_emplace(key, nextKeys.size());
-              if (inserted) {
-                nextKeys.push_back(key);
-                nextChances.push_back(0);
-              }
-              nextChances[at->second] += chances[s] * sight.weight;
-            }
-          }
-          std::swap(keys, nextKeys);
-          std::swap(chances, nextChances);
-        }
-        const auto nodes = static_cast<std::uint64_t>(graph_.Nodes(reels_));
-        for (std::size_t s = 0; s < keys.size(); ++s) {
-          const AnalyticLeaf& a = graph_.Leaf(static_cast<std::int32_t>(keys[s] / counts / nodes));
-          const AnalyticLeaf& b = graph_.Leaf(static_cast<std::int32_t>(keys[s] / counts % nodes));
-          if (!a.win || !b.win) continue;
-          const double mult = scatterTable_[pairsNeedScatters_ ? keys[s] % counts : 0].payMult;
-          total += chances[s] * static_cast<double>(a.pay) * static_cast<double>(b.pay) * mult * mult;
-        }
-      }
+      for (std::size_t k = l + 1; k < lines; ++k) pairs.emplace_back(l, k);
     }
+    pairLevels_.assign(reels_ + 1, {});
+    pairLevels_[0].Reset(pairCounts_);
+    pairLevels_[0].Add(0, 1.0);
+    double total = 0;
+    if (!WalkPairs(0, pairs.begin(), pairs.end(), total)) return std::nullopt;
     return total;
+  }
+
+  using PairIterator = std::vector<std::pair<std::size_t, std::size_t>>::iterator;
+
+  bool WalkPairs(std::size_t reel, PairIterator begin, PairIterator end, double& total) {
+    const AnalyticPairStates& states = pairLevels_[reel];
+    if (reel == reels_) {
+      const auto nodes = static_cast<std::uint64_t>(graph_.Nodes(reels_));
+      double sum = 0;
+      for (std::size_t s = 0; s < states.Size(); ++s) {
+        const std::uint64_t key = states.Key(s);
+        const AnalyticLeaf& a = graph_.Leaf(static_cast<std::int32_t>(key / pairCounts_ / nodes));
+        const AnalyticLeaf& b = graph_.Leaf(static_cast<std::int32_t>(key / pairCounts_ % nodes));
+        const double mult = scatterTable_[pairsNeedScatters_ ? key % pairCounts_ : 0].payMult;
+        sum += states.Chance(s) * static_cast<double>(a.pay) * static_cast<double>(b.pay) * mult * mult;
+      }
+      total += sum * static_cast<double>(end - begin);
+      return true;
+    }
+    const auto rowsOf = [this, reel](const std::pair<std::size_t, std::size_t>& pair) {
+      return std::make_pair(machine_.lineRows[pair.first][reel], machine_.lineRows[pair.second][reel]);
+    };
+    std::sort(begin, end, [&](const auto& x, const auto& y) { return rowsOf(x) < rowsOf(y); });
+    for (PairIterator group = begin; group != end;) {
+      const auto rows = rowsOf(*group);
+      PairIterator groupEnd = group;
+      while (groupEnd != end && rowsOf(*groupEnd) == rows) ++groupEnd;
+      if (states.Size() > 0) {
+        StepPairs(reel, Joint(reel, rows.first, rows.second), states, pairLevels_[reel + 1]);
+        if (pairSteps_ > limits_.pairSteps) return false;
+        if (!WalkPairs(reel + 1, group, groupEnd, total)) return false;
+      }
+      group = groupEnd;
+    }
+    return true;
+  }
+
+  // One reel of the pair evaluation, with each state's moves taken from the joint's cache.
+  void StepPairs(std::size_t reel, PairJoint& joint, const AnalyticPairStates& states, AnalyticPairStates& next) {
+    const std::size_t counts = pairCounts_;
+    const auto previousNodes = static_cast<std::uint64_t>(graph_.Nodes(reel));
+    const auto nodes = static_cast<std::uint64_t>(graph_.Nodes(reel + 1));
+    next.Reset(nodes * nodes * counts);
+    const bool cached = previousNodes * previousNodes <= kCachedPairStates;
+    if (cached && joint.movesBegin.empty()) {
+      joint.movesBegin.assign(previousNodes * previousNodes, -1);
+      joint.movesEnd.assign(previousNodes * previousNodes, -1);
+    }
+    for (std::size_t s = 0; s < states.Size(); ++s) {
+      const std::uint64_t key = states.Key(s);
+      const std::uint64_t c = key % counts;
+      const std::uint64_t pair = key / counts;
+      const PairMove* begin = nullptr;
+      const PairMove* end = nullptr;
+      if (cached) {
+        if (joint.movesBegin[pair] < 0) {
+          joint.movesBegin[pair] = static_cast<std::int64_t>(joint.moves.size());
+          Moves(reel, joint, pair, joint.moves);
+          joint.movesEnd[pair] = static_cast<std::int64_t>(joint.moves.size());
+        }
+        begin = joint.moves.data() + joint.movesBegin[pair];
+        end = joint.moves.data() + joint.movesEnd[pair];
+      } else {
+        scratchMoves_.clear();
+        Moves(reel, joint, pair, scratchMoves_);
+        begin = scratchMoves_.data();
+        end = begin + scratchMoves_.size();
+      }
+      const double chance = states.Chance(s);
+      for (const PairMove* move = begin; move != end; ++move)
+        next.Add(move->to * counts + c + move->layer, chance * move->share);
+      pairSteps_ += 1 + static_cast<std::uint64_t>(end - begin);
+    }
+  }
+
+  // The moves of the state `pair` (n1 * nodes + n2) on one reel: a node sends every symbol no
+  // row of it names to one shared child, so a reel's symbols fall into a few classes per state,
+  // whose shares follow from the counts of the pairs, of each symbol and of all.
+  void Moves(std::size_t reel, const PairJoint& joint, std::uint64_t pair, std::vector<PairMove>& moves) {
+    const auto previousNodes = static_cast<std::uint64_t>(graph_.Nodes(reel));
+    const auto nodes = static_cast<std::uint64_t>(graph_.Nodes(reel + 1));
+    const auto n1 = static_cast<std::int32_t>(pair / previousNodes);
+    const auto n2 = static_cast<std::int32_t>(pair % previousNodes);
+    const auto [named1, named1End] = graph_.Named(reel, n1);
+    const auto [named2, named2End] = graph_.Named(reel, n2);
+    const std::int32_t shared1 = graph_.Next(reel, n1, graph_.Empty());
+    const std::int32_t shared2 = graph_.Next(reel, n2, graph_.Empty());
+    const auto add = [&](std::int32_t a, std::int32_t b, std::size_t layer, std::int64_t count) {
+      if (count == 0 || !graph_.Paying(reel + 1, a) || !graph_.Paying(reel + 1, b)) return;
+      moves.push_back({static_cast<std::uint64_t>(a) * nodes + static_cast<std::uint64_t>(b), layer,
+                       joint.perStop * static_cast<double>(count)});
+    };
+    for (std::size_t layer = 0; layer < joint.layers; ++layer) {
+      if (joint.total[layer] == 0) continue;
+      const std::int64_t* first = joint.first.data() + layer * joint.base;
+      const std::int64_t* second = joint.second.data() + layer * joint.base;
+      std::int64_t rest = joint.total[layer];  // neither symbol named
+      for (const std::int32_t* v1 = named1; v1 != named1End; ++v1) rest -= first[*v1];
+      for (const std::int32_t* v2 = named2; v2 != named2End; ++v2) rest -= second[*v2];
+      for (const std::int32_t* v1 = named1; v1 != named1End; ++v1) {
+        const std::int32_t a = graph_.Next(reel, n1, *v1);
+        std::int64_t alone = first[*v1];  // v1 named, the second symbol not
+        for (const std::int32_t* v2 = named2; v2 != named2End; ++v2) {
+          const std::int64_t both = joint.Count(layer, *v1, *v2);
+          alone -= both;
+          rest += both;
+          add(a, graph_.Next(reel, n2, *v2), layer, both);
+        }
+        add(a, shared2, layer, alone);
+      }
+      for (const std::int32_t* v2 = named2; v2 != named2End; ++v2) {
+        std::int64_t alone = second[*v2];
+        for (const std::int32_t* v1 = named1; v1 != named1End; ++v1) alone -= joint.Count(layer, *v1, *v2);
+        add(shared1, graph_.Next(reel, n2, *v2), layer, alone);
+      }
+      add(shared1, shared2, layer, rest);
+    }
   }
 
   // The chance that some symbol (or the jackpot symbol) fills at least `needed` positions;
@@ -449,6 +720,10 @@ private:
   std::optional<double> AllAtLeast(const std::vector<std::int32_t>& symbols, std::int32_t needed,
                                    std::uint64_t& steps) const {
     const auto digit = static_cast<std::uint64_t>(needed) + 1;
+    // The capped counts are the digits of one 64-bit key.
+    double keys = 1;
+    for (std::size_t s = 0; s < symbols.size(); ++s) keys *= static_cast<double>(digit);
+    if (keys > 9e18) return std::nullopt;
     std::unordered_map<std::uint64_t, double> states{{0, 1.0}}, next;
     std::vector<std::uint64_t> columns;
     for (std::size_t reel = 0; reel < reels_; ++reel) {
@@ -509,7 +784,7 @@ private:
       jackpot.type = level.type;
       jackpot.symbolsNeeded = level.needed;
       jackpot.startValue = level.start;
-      jackpot.growthPerSpin = JackpotBank::GrowthPerSpin(config, level.start);
+      jackpot.growthPerSpin = JackpotGrowthPerSpin(config, level.start);
       const std::optional<double> reached = chanceOf(level.needed);
       const std::optional<double> taken =
           higher ? chanceOf(std::max(level.needed, *higher)) : std::optional<double>(0.0);
@@ -530,6 +805,13 @@ private:
   bool pairsNeedScatters_ = false;                // some scatter count multiplies the line pays
   std::size_t counts_ = 1;                        // scatter counts a line follows
   std::map<std::tuple<std::size_t, std::int32_t, std::int32_t, bool>, std::vector<ReelSight>> sights_;
+  std::map<std::tuple<std::size_t, std::int32_t, std::int32_t>, PairJoint> joints_;
+  std::vector<AnalyticPairStates> pairLevels_;  // the pair states after each reel of the walk
+  std::size_t pairCounts_ = 1;                  // scatter counts a pair state follows
+  std::uint64_t pairSteps_ = 0;
+  std::vector<PairMove> scratchMoves_;
+  // States per reel whose moves a joint keeps (pairs of nodes of the reel before).
+  static constexpr std::uint64_t kCachedPairStates = std::uint64_t{1} << 20;
 };
 
 }  // namespace

@@ -21,7 +21,7 @@ struct JackpotFigures {
   std::int32_t startValue = 0;     // the wallet's start value of this jackpot
   // The chance that one spin (paid or free) hits this level and no higher one. None when it
   // cannot be had exactly in bounded work (so many symbols that many of them could fill the
-  // count in one window): the random test estimates it then.
+  // count in one window).
   std::optional<double> chancePerSpin;
   // Coins the jackpot grows by on every spin, as the game grows it (a constant, or a share of the
   // start value).
@@ -55,7 +55,7 @@ struct AnalyticFigures {
   double freeSpinsPerSpin = 0;
   // Exact from pairs of lines: E[(sum of lines + scatter)^2] needs every pair of lines' joint
   // outcome. None when the pairs would take too long (standardDeviationNote says why); the
-  // random test estimates it then.
+  // enumeration gives it then.
   std::optional<double> standardDeviation;
   std::string standardDeviationNote;
   // A single spin can win more than the coin range holds; the game (and the exhaustive payout)

@@ -1,23 +1,12 @@
 #include "slot/wallet/JackpotBank.h"
 
-#include <algorithm>
-#include <limits>
 #include <string>
 
 #include "platform/log/Debug.h"
+#include "slot/config/JackpotGrowth.h"
 #include "slot/wallet/SlotPlayer.h"
 
 namespace Zelto {
-namespace {
-
-// `percent` % of `start`, truncated towards zero; kept within the coin range.
-std::int32_t PercentOf(std::int32_t start, std::int32_t percent) {
-  const double value = static_cast<double>(start) * static_cast<double>(percent) / 100.0;
-  constexpr double kMax = std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(std::clamp(value, -kMax, kMax));
-}
-
-}  // namespace
 
 std::int32_t JackpotBank::Take(SlotPlayer& wallet, JackPotType type) const {
   std::int32_t coins = 0;
@@ -42,14 +31,9 @@ std::int32_t JackpotBank::Take(SlotPlayer& wallet, JackPotType type) const {
   return coins;
 }
 
-std::int32_t JackpotBank::GrowthPerSpin(const SlotControllerConfig& rules, std::int32_t start) {
-  return rules.jackPotIncType == JackPotIncType::Const ? rules.jackPotIncValue
-                                                       : PercentOf(start, rules.jackPotIncValue);
-}
-
 void JackpotBank::Grow(SlotPlayer& wallet) const {
   const SlotControllerConfig& rules = *rules_;
-  const auto increment = [&rules](std::int32_t start) { return GrowthPerSpin(rules, start); };
+  const auto increment = [&rules](std::int32_t start) { return JackpotGrowthPerSpin(rules, start); };
   if (rules.useMiniJacPot) wallet.AddMiniJackPot(increment(wallet.MiniJackPotStart()));
   if (rules.useMaxiJacPot) wallet.AddMaxiJackPot(increment(wallet.MaxiJackPotStart()));
   if (rules.useMegaJacPot) wallet.AddMegaJackPot(increment(wallet.MegaJackPotStart()));

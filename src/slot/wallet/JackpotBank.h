@@ -22,8 +22,6 @@ public:
   // Grows each jackpot in use, mini, maxi then mega, by its per-spin increment: a constant, or a
   // percentage of the jackpot's start value truncated towards zero.
   void Grow(SlotPlayer& wallet) const;
-  // What one spin adds to a jackpot of start value `start` under `rules`.
-  static std::int32_t GrowthPerSpin(const SlotControllerConfig& rules, std::int32_t start);
 
 private:
   const SlotControllerConfig* rules_;

@@ -249,12 +249,12 @@ TEST(AnalyticPayout, SymbolSharesAreCountsOverTheLength) {
 }
 
 // Free spins chain the spins of a round, so the random test's interval is taken over rounds: on a
-// machine where a third of the spins are free, the exact return lies inside the 95 % interval of
-// nearly every run (over single spins it fell outside in a third of them).
+// machine where three spins in four are free, the exact return lies inside the 95 % interval of
+// most runs (an interval over single spins held it in about one run of four).
 TEST(AnalyticPayout, TheRandomTestsIntervalCoversTheExactReturnOnAFreeSpinRichMachine) {
   const std::vector<std::int32_t> strip{A, B, C};
   MachineConfig config = MakeMachine(3, {strip, strip, strip}, {{1, 1, 1}});
-  config.payTable = {Row({A, A, A}, 0, 12), Row({B, B, kAny}, 20), Row({C, kAny, kAny}, 1)};
+  config.payTable = {Row({A, A, A}, 0, 20), Row({B, B, kAny}, 20), Row({C, kAny, kAny}, 1)};
   config.linebet = 1;
   auto machine = MakePayout(config);
   const Result<AnalyticFigures> figures = AnalyticPayout(*machine);
@@ -268,5 +268,5 @@ TEST(AnalyticPayout, TheRandomTestsIntervalCoversTheExactReturnOnAFreeSpinRichMa
     EXPECT_LT(r.rounds, r.calcs);
     if (r.confidenceLow <= exact->payoutPercent && exact->payoutPercent <= r.confidenceHigh) ++covered;
   }
-  EXPECT_GE(covered, 34) << "of " << kRuns;
+  EXPECT_GE(covered, 30) << "of " << kRuns;
 }

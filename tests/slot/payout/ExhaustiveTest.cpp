@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -184,4 +185,37 @@ TEST(ExhaustivePayout, CreditedFigureCountsScatterPaysPerLineBet) {
   EXPECT_DOUBLE_EQ(tally.ScatterPayoutPercent(), 100.0);
   EXPECT_DOUBLE_EQ(tally.CreditedScatterPayoutPercent(), 5.0);
   EXPECT_DOUBLE_EQ(tally.CreditedPayoutPercent(), 20.0 + 5.0);
+}
+
+// Sums over every combination are 128-bit: two tallies of line pays near the 64-bit limit merge
+// into a positive total (in 64 bits it wrapped into a negative payout).
+TEST(ExhaustivePayout, SumsPastSixtyFourBitsDoNotWrap) {
+  ComboTally half(1);
+  half.calcs = std::int64_t{1} << 61;
+  half.sumLinePay = std::numeric_limits<std::int64_t>::max();
+  half.sumScatterPay = std::numeric_limits<std::int64_t>::max();
+  half.sumFreeSpins = std::numeric_limits<std::int64_t>::max();
+  ComboTally total(1);
+  total.Merge(half);
+  total.Merge(half);
+  const double each = static_cast<double>(std::numeric_limits<std::int64_t>::max()) / static_cast<double>(half.calcs);
+  EXPECT_DOUBLE_EQ(total.LinePayoutPercent(), each * 100);
+  EXPECT_DOUBLE_EQ(total.ScatterPayoutPercent(), each * 100);
+  EXPECT_DOUBLE_EQ(total.FreeSpinsPerSpin(), each);
+}
+
+// Every one of the 81 lines of a machine of every possible line wins with a multiplier of 2: the
+// product 2^81 saturates to the coin range instead of wrapping to 0 and losing the win.
+TEST(ExhaustivePayout, AProductOfManyMultipliersSaturatesInsteadOfLosingTheWin) {
+  MachineConfig config = MakeMachine(1, {{A}, {A}, {A}, {A}}, {});
+  config.createAllPossibleLines = true;
+  config.payTable = {Row({A, A, A, A}, 1, 0, 2)};
+  auto machine = MakePayout(config);
+  ASSERT_EQ(machine->LinesCount(), 81);
+  const CalcWinResult r = machine->CalcWin(machine->CombinationAt(0), machine->lines);
+  EXPECT_EQ(r.pay, 81);
+  EXPECT_EQ(r.payMult, std::numeric_limits<std::int32_t>::max());
+  const ComboTally tally = machine->CalcWinAllCombinations();
+  EXPECT_EQ(tally.wins, 1);
+  EXPECT_TRUE(tally.sumLinePay == std::numeric_limits<std::int32_t>::max());
 }
