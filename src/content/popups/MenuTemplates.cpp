@@ -27,10 +27,11 @@ constexpr const char* kAboutText =
 // Ten volume steps, lit left to right.
 constexpr int kVolumeSteps = 10;
 // The settings window's rows, from the panel's centre.
-constexpr float kVolumeRowY = 130.0f;
-constexpr float kMusicRowY = -10.0f;
-constexpr float kTurboRowY = -130.0f;
-constexpr float kQuickStopRowY = -250.0f;
+constexpr float kVolumeRowY = 180.0f;
+constexpr float kMusicRowY = 40.0f;
+constexpr float kTurboRowY = -80.0f;
+constexpr float kQuickStopRowY = -200.0f;
+constexpr float kRealityCheckRowY = -320.0f;
 
 Sprite StepSprite(bool lit) { return SlotArtKit().LineDot(lit ? ArtHue::Gold : ArtHue::Purple, 44); }
 
@@ -67,13 +68,13 @@ GameObject& BuildMainMenuWindow() {
 }
 
 GameObject& BuildSettingsWindow() {
-  WindowShell shell = MakeWindowShell("SettingsWindowPrefab", {800.0f, 760.0f},
+  WindowShell shell = MakeWindowShell("SettingsWindowPrefab", {800.0f, 860.0f},
                                       SlideOptions(Position::MiddleTopOut, Position::MiddleTopOut));
   auto& settings = shell.root.AddComponent<Zelto::SettingsMenuController>();
   AddTitle(shell, "SETTINGS");
   AddCloseCross(shell, settings);
   const Ref<Zelto::SettingsMenuController> self(&settings);
-  Label(shell.panel, "volumeLabel", "SOUND VOLUME", {0.0f, 210.0f}, {600.0f, 44.0f}, {.fontSize = 30, .color = kSoft});
+  Label(shell.panel, "volumeLabel", "SOUND VOLUME", {0.0f, 260.0f}, {600.0f, 44.0f}, {.fontSize = 30, .color = kSoft});
   CandyButton(shell.panel, "soundMinusButton", kMinusSign, ArtHue::Blue, {-310.0f, kVolumeRowY}, {84.0f, 84.0f},
               [self] {
                 if (self) self->SoundMinusButton_Click();
@@ -119,6 +120,14 @@ GameObject& BuildSettingsWindow() {
           {240.0f, 44.0f}, {.fontSize = 30, .color = kSoft});
     SpinOptionButton(shell.panel, row.button, row.option, {110.0f, row.y}, {220.0f, 80.0f});
   }
+  // Each press moves to the next interval, from 120 minutes back to off.
+  Label(shell.panel, "realityCheckLabel", "REALITY CHECK", {-140.0f, kRealityCheckRowY}, {280.0f, 44.0f},
+        {.fontSize = 30, .color = kSoft});
+  Button& realityCheck = CandyButton(shell.panel, "realityCheckButton", "", ArtHue::Purple, {110.0f, kRealityCheckRowY},
+                                     {220.0f, 80.0f}, [self] {
+                                       if (self) self->RealityCheckButton_Click();
+                                     });
+  settings.realityCheckCaption = realityCheck.transform().Find("Caption")->gameObject().GetComponent<Text>();
   return shell.root;
 }
 

@@ -30,6 +30,8 @@ void RegisterPopupTemplates() {
   RegisterOnce(ShopContent::kShopTilePath, ShopContent::BuildShopTile);
   RegisterOnce(kHistory, BuildHistoryWindow);
   RegisterOnce(kPayTable, BuildPayTableWindow);
+  RegisterOnce(kAutoplay, BuildAutoplayWindow);
+  RegisterOnce(kRealityCheck, BuildRealityCheckWindow);
   RegisterOnce(kPayTablePage, BuildPayTablePage);
   RegisterOnce(kPayTableRow, BuildPayTableRow);
   RegisterOnce(kPayTableNote, BuildPayTableNote);

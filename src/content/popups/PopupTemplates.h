@@ -17,6 +17,8 @@ inline constexpr const char* kMiniJackpot = "Popups/MiniJackpot";
 inline constexpr const char* kMaxiJackpot = "Popups/MaxiJackpot";
 inline constexpr const char* kMegaJackpot = "Popups/MegaJackpot";
 inline constexpr const char* kPayTable = "Popups/PayTable";
+inline constexpr const char* kAutoplay = "Popups/Autoplay";
+inline constexpr const char* kRealityCheck = "Popups/RealityCheck";
 // Parts of the pay-table window.
 inline constexpr const char* kPayTablePage = "Popups/PayTablePage";
 inline constexpr const char* kPayTableRow = "Popups/PayTableRow";

@@ -23,5 +23,8 @@ GameObject& BuildPayTableRow();
 GameObject& BuildPayTableNote();
 GameObject& BuildPayLineHelper();
 GameObject& BuildPayLineCell();
+// Autoplay (AutoplayTemplates.cpp):
+GameObject& BuildAutoplayWindow();
+GameObject& BuildRealityCheckWindow();
 // The spin history (HistoryTemplates.cpp):
 GameObject& BuildHistoryWindow();

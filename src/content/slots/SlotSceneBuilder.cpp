@@ -9,6 +9,7 @@
 #include "content/art/SvgWriter.h"
 #include "content/popups/PopupLayer.h"
 #include "content/shell/PersistentServices.h"
+#include "content/slots/AutoplayContent.h"
 #include "content/slots/CelebrationContent.h"
 #include "content/slots/HistoryContent.h"
 #include "content/slots/HudContent.h"
@@ -244,7 +245,7 @@ void BuildSlotScene(Scene& scene, std::string_view sceneName, const SlotSceneLoo
   BuildCelebration(scene, layout);
   BindFreeBonusToWheel(scene);
   AddPopupLayer(scene);
-  BuildHud(scene, controller, machine, look.theme);
+  BuildAutoplay(scene, controller, BuildHud(scene, controller, machine, look.theme));
   BuildPayoutMeter(scene, controller, machine);
   // Last: the spin cycle gets the popups, HUD and presentation built above.
   WireSpinCycle(scene, controller);

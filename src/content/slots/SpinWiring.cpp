@@ -8,6 +8,7 @@
 #include "slot/presentation/WinPresentation.h"
 #include "slot/presentation/WinPresentationService.h"
 #include "slot/wallet/SlotPlayer.h"
+#include "slot_ui/autoplay/AutoplayController.h"
 #include "slot_ui/hud/HudSpinControls.h"
 #include "slot_ui/popups/SlotGuiController.h"
 #include "slot_ui/popups/SpinPopups.h"
@@ -65,5 +66,8 @@ void WireSpinCycle(Scene& scene, Zelto::SlotController& machine) {
     services.presentation = std::make_shared<Zelto::WinPresentationService>(*presentation);
   }
   services.stage = std::make_shared<SpinStage>(machine);
+  if (auto* autoplay = scene.FindObjectOfType<Zelto::AutoplayController>(true)) {
+    services.observer = std::make_shared<Zelto::AutoplaySpinObserver>(*autoplay);
+  }
   machine.WireSpinServices(std::move(services));
 }

@@ -17,5 +17,5 @@ Zelto::SlotPlayer& AddSlotWallet(Scene& scene, const Zelto::MachineConfig& machi
 // Hands the machine of a slot scene everything its spin drives: the popup layer, the slot
 // sounds, the HUD's controls, the win presentation and the stage. Call it once the scene holds
 // those pieces; a piece the scene lacks is left out, reported as an error, and the spin runs
-// without it.
+// without it. The scene's autoplay, when it has one, follows the spins too.
 void WireSpinCycle(Scene& scene, Zelto::SlotController& machine);

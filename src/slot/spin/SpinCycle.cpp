@@ -75,6 +75,10 @@ void SpinCycle::Request() {
   const std::int32_t balanceBefore = player->Coins();
   const bool freeSpin = player->ApllyFreeSpin();
   if (!freeSpin && !player->ApplyBet()) return refuse("You have no money.");
+  settled_ = {.autoSpin = machine_.auto_,
+              .betTaken = freeSpin ? 0 : SaturateCoins(std::int64_t{balanceBefore} - player->Coins()),
+              .totalBet = player->TotalBet(),
+              .balanceBefore = balanceBefore};
   settlement_ = {.bet = freeSpin ? 0 : player->TotalBet()};
 
   ISpinStage& stage = services_.Stage();
@@ -249,6 +253,10 @@ Routine SpinCycle::PayWinningSpin(std::uint32_t spin, JackPotType jackPotType) {
 
   Enter(SpinState::WaitingMiniGame);
   while (services_.Stage().MiniGameStarted()) co_await *machine_.wfs0_1;
+  settled_.winCoins = SaturateCoins(std::int64_t{creditedCoins} + jackPotCoins);
+  settled_.jackPotType = jackPotType;
+  settled_.freeSpinsWon = freeSpins;
+  Settle(*player);
   Enter(SpinState::Presenting);
   if (!machine_.playFreeSpins) machine_.SetInputActivity(true);
   services_.Presentation().SetTimeShare(SpinOptions::TimeShare());
@@ -269,9 +277,16 @@ void SpinCycle::FinishLosingSpin() {
   if (player != nullptr) {
     player->AddLevelProgress(machine_.loseSpinLevelProgress);
     machine_.playFreeSpins = player->AutoPlayFreeSpins() && player->HasFreeSpin();
+    Settle(*player);
   }
   RecordSettled();
   machine_.SetInputActivity(true);
+}
+
+void SpinCycle::Settle(const SlotPlayer& player) {
+  settled_.balance = player.Coins();
+  // Before the controls are unlocked: an observer that ends the series does it for this spin.
+  services_.Observer().SpinSettled(settled_);
 }
 
 void SpinCycle::RecordSettled() {
@@ -378,7 +393,7 @@ void SpinCycle::EndSpin() {
   // is no spin of the session.
   if (std::exchange(replaying_, false)) return;
   machine_.SpinSettledEvent.Raise(settlement_);
-  if (machine_.auto_ || machine_.playFreeSpins) Request();
+  if ((machine_.auto_ || machine_.playFreeSpins) && services_.Observer().MayGoOn()) Request();
 }
 
 std::int32_t SpinCycle::LineBetFactor(bool useIt) const {

@@ -13,6 +13,7 @@
 namespace Zelto {
 
 class SlotController;
+class SlotPlayer;
 
 // What one spin took and paid, told as it ends: `bet` is 0 for a free spin; `won` the line and
 // scatter coins credited, `jackpot` the jackpot's.
@@ -73,6 +74,8 @@ private:
   // Hands the settling spin to the recorder with the balance it leaves.
   void RecordSettled();
   void EndSpin();
+  // Reports the spin's figures, the balance read now, to the scene's observer.
+  void Settle(const SlotPlayer& player);
   // A refused request has cancelled the presentation of the spin before it: that spin is over.
   void ReleasePresentingSpin();
 
@@ -89,6 +92,7 @@ private:
   RoutineHandle routine_;
   SpinState state_ = SpinState::Idle;
   std::uint32_t spin_ = 0;  // the spin the state belongs to
+  SettledSpin settled_;     // the figures of that spin, filled in as it goes
   Recorder recorder_;
   SpinRecord settling_;        // what the spin in progress has staked and won so far
   bool replaying_ = false;     // a replay runs, from its start until its end of spin

@@ -17,6 +17,7 @@ ISpinSounds& SlotSpinServices::Sounds() const { return OrDefault(sounds); }
 ISpinControls& SlotSpinServices::Controls() const { return OrDefault(controls); }
 IWinPresentation& SlotSpinServices::Presentation() const { return OrDefault(presentation); }
 ISpinStage& SlotSpinServices::Stage() const { return OrDefault(stage); }
+ISpinObserver& SlotSpinServices::Observer() const { return OrDefault(observer); }
 
 std::vector<std::string_view> SlotSpinServices::Missing() const {
   std::vector<std::string_view> missing;

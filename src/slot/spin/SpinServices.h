@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -123,6 +124,33 @@ public:
   virtual void ShowReplayBanner(bool shown) { (void)shown; }
 };
 
+// A spin's figures once it is paid: what the rules of an auto series and the session's tally
+// read.
+struct SettledSpin {
+  bool autoSpin = false;           // the spin was started by an auto series
+  std::int32_t betTaken = 0;       // coins the spin took: 0 for a free spin
+  std::int32_t totalBet = 0;       // the wallet's total bet when the spin started
+  std::int32_t balanceBefore = 0;  // coins before the spin took its price
+  std::int32_t winCoins = 0;       // coins credited by the spin, a jackpot included
+  JackPotType jackPotType = JackPotType::None;
+  std::int32_t freeSpinsWon = 0;
+  std::int32_t balance = 0;  // coins once the spin is paid
+
+  bool operator==(const SettledSpin&) const = default;
+};
+
+// Whoever follows the spins of a machine: the autoplay rules and the play session.
+class ISpinObserver {
+public:
+  virtual ~ISpinObserver() = default;
+  // Every spin that starts is settled once, when its wins are paid and before they are shown.
+  virtual void SpinSettled(const SettledSpin& spin) { (void)spin; }
+  // Asked at the end of a spin that would start the next one by itself (an auto series or
+  // free spins that play themselves): false holds that spin back, and whoever held it requests
+  // it later (RunSlots).
+  virtual bool MayGoOn() { return true; }
+};
+
 // The services a slot scene gives its machine. An empty slot stands for a service the scene
 // does not have: its calls do nothing.
 struct SlotSpinServices {
@@ -131,12 +159,15 @@ struct SlotSpinServices {
   std::shared_ptr<ISpinControls> controls;
   std::shared_ptr<IWinPresentation> presentation;
   std::shared_ptr<ISpinStage> stage;
+  // Optional: a scene without one spins as before and is not told it left it out.
+  std::shared_ptr<ISpinObserver> observer;
 
   ISpinPopups& Popups() const;
   ISpinSounds& Sounds() const;
   ISpinControls& Controls() const;
   IWinPresentation& Presentation() const;
   ISpinStage& Stage() const;
+  ISpinObserver& Observer() const;
 
   // The names of the empty slots ("popups", "sounds", "controls", "presentation", "stage").
   std::vector<std::string_view> Missing() const;

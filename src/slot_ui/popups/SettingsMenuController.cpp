@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "slot_ui/autoplay/PlaySession.h"
 #include "slot_ui/popups/SwitchLook.h"
 #include "slot_ui/sound/SlotSoundController.h"
 
@@ -19,6 +20,16 @@ void SettingsMenuController::RefreshWindow() {
     ShowVolume(sound->Volume());
     ShowMusic(sound->MusicOn());
   }
+  ShowRealityCheck(RealityCheckSetting::Minutes());
+}
+
+void SettingsMenuController::RealityCheckButton_Click() {
+  RealityCheckSetting::SetMinutes(RealityCheckSetting::Next(RealityCheckSetting::Minutes()));
+  ShowRealityCheck(RealityCheckSetting::Minutes());
+}
+
+void SettingsMenuController::ShowRealityCheck(int minutes) {
+  if (Text* caption = realityCheckCaption.get()) caption->text = RealityCheckSetting::Caption(minutes);
 }
 
 void SettingsMenuController::ChangeVolume(float delta) {
