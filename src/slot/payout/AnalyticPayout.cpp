@@ -406,7 +406,7 @@ private:
       std::vector<double> next(distribution.size(), 0.0);
       for (std::int32_t before = 0; before <= reached; ++before) {
         for (std::int32_t here = 0; here <= rows; ++here)
-          next[static_cast<std::size_t>(before + here)] +=
+          next[static_cast<std::size_t>(before) + static_cast<std::size_t>(here)] +=
               distribution[static_cast<std::size_t>(before)] * column[static_cast<std::size_t>(here)];
       }
       distribution = std::move(next);
